@@ -1,0 +1,37 @@
+# A thin layer over CMake; `make run`, `make test`, `make bench` set up what is missing first.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+BENCH_BUILD ?= build-bench
+JOBS       ?= $(shell nproc)
+
+.PHONY: setup build run test test-plain test-sanitize bench screenshot clean
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -DZIRVEL_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash scripts/run.sh $(BUILD)
+
+test: setup test-plain test-sanitize
+
+test-plain:
+	cmake -S . -B $(BUILD) -DZIRVEL_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
+	bash scripts/run-tests.sh $(BUILD)
+
+test-sanitize:
+	cmake -S . -B $(ASAN_BUILD) -DZIRVEL_WERROR=ON -DZIRVEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	bash scripts/run-tests.sh $(ASAN_BUILD)
+
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZIRVEL_BUILD_TESTS=OFF -DZIRVEL_BUILD_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	bash scripts/bench.sh $(BENCH_BUILD)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

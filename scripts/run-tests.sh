@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs the whole suite of one build directory, headless.
+set -euo pipefail
+build=${1:-build}
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,23 @@
+#include "CurveLookup.h"
+
+#include "ExtendedPrecision.h"
+
+CurveLookup evaluateCurve(const CharacteristicCurve& curve, double pressure) {
+    const auto& p = curve.points;
+    // Downward from the last segment: a pressure on a point belongs to the
+    // segment ending there, one beyond the end extends the last segment, and
+    // k never goes below the first point.
+    std::size_t k = p.size() - 2;
+    while (k > 0 && p[k].pressure >= pressure) --k;
+
+    const CurveSegment s{p[k].pressure, p[k].flow, p[k + 1].pressure, p[k + 1].flow};
+
+    // Every operation in extended precision; w, 1 − w and the flow are held as
+    // doubles. This is what makes 565 Pa on the 85 % curve exactly 0.
+    const Extended reciprocal = 1.0L / (Extended{s.upperPressure} - s.lowerPressure);
+    const double w = static_cast<double>((Extended{pressure} - s.lowerPressure) * reciprocal);
+    const double oneMinusW = static_cast<double>(1.0L - w);
+    const double flow =
+        static_cast<double>(Extended{oneMinusW} * s.lowerFlow + Extended{w} * s.upperFlow);
+    return {flow, s};
+}

@@ -1,0 +1,58 @@
+#include "FlowCalculation.h"
+
+#include "CurveLookup.h"
+#include "ExtendedPrecision.h"
+#include "LevelBand.h"
+#include "TextBuilder.h"
+
+#include <cmath>
+
+namespace {
+
+// Round to the nearest whole number, halves to even, straight from the
+// extended sum. lrintl follows the default rounding mode (to nearest, ties
+// to even) and is a single x87 instruction, unlike roundl and friends.
+std::int32_t roundHalfEven(Extended x) { return static_cast<std::int32_t>(std::lrintl(x)); }
+
+}  // namespace
+
+void computeFlow(MainWindowState& state, LabelWriter& labels, std::string_view decimalSeparator) {
+    labels.setLabelText("Label3", TextBuilder().integer(state.FanLevel).text("%").view());
+
+    const auto band = LevelBand::of(state.FanLevel);
+    if (!band) return;
+    if (state.FanLevel > CurveTable::topLevel) state.FanLevel = CurveTable::topLevel;
+
+    const auto upperIndex = CurveTable::indexOf(band->upperLevel);
+    const auto lowerIndex = CurveTable::indexOf(band->lowerLevel);
+    const auto upper = evaluateCurve(CurveTable::curves()[upperIndex], state.Pressure);
+    state.CurveFlow[upperIndex] = upper.flow;
+    state.CurveSegments[upperIndex] = upper.segment;
+    const auto lower = evaluateCurve(CurveTable::curves()[lowerIndex], state.Pressure);
+    state.CurveFlow[lowerIndex] = lower.flow;
+    state.CurveSegments[lowerIndex] = lower.segment;
+
+    const double a = static_cast<double>(Extended(band->upperLevel - state.FanLevel) / 10);
+    const double b = static_cast<double>(Extended(state.FanLevel - band->lowerLevel) / 10);
+    state.Flow = roundHalfEven(Extended{a} * lower.flow + Extended{b} * upper.flow);
+
+    labels.setLabelText("Label9", TextBuilder().integer(state.Flow).text("m3/h").view());
+    if (!band->writesDiagnostics) return;
+
+    const auto sep = decimalSeparator;
+    const auto& seg = upper.segment;
+    labels.setLabelText("Label8", TextBuilder().real(upper.flow, sep).text("m3/h").view());
+    labels.setLabelText("Label6", TextBuilder().real(lower.flow, sep).text("m3/h").view());
+    labels.setLabelText("Label5", TextBuilder()
+                                      .real(seg.upperFlow, sep)
+                                      .text(" upper  m3/h ")
+                                      .real(seg.lowerFlow, sep)
+                                      .text(" lower  m3/h")
+                                      .view());
+    labels.setLabelText("Label7", TextBuilder()
+                                      .real(seg.upperPressure, sep)
+                                      .text(" upper  Pa ")
+                                      .real(seg.lowerPressure, sep)
+                                      .text(" lower  Pa")
+                                      .view());
+}

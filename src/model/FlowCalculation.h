@@ -1,0 +1,12 @@
+#pragma once
+
+#include "LabelWriter.h"
+#include "MainWindowState.h"
+
+#include <string_view>
+
+// The banded flow calculation: reads FanLevel and Pressure, writes Flow, the
+// two curves' CurveFlow and CurveSegments, and the labels Label3, Label9 and,
+// from 55 % up, Label5..Label8. Levels above 95 are lowered to 95 in the state.
+// A level outside 15..99 writes Label3 and leaves everything else as it was.
+void computeFlow(MainWindowState& state, LabelWriter& labels, std::string_view decimalSeparator);

@@ -6,6 +6,7 @@
 #include "RatioReporter.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -57,6 +58,23 @@ void chartOf77(benchmark::State& st) {
         if (--level < 15) level = 99;
     }
 }
+
+// Context for the choice of rounding: the C library's functions for the
+// extended type differ widely in cost.
+template <long double (*Round)(long double)>
+void rounding(benchmark::State& st) {
+    long double x = -1000.5L;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(Round(x));
+        x += 0.25L;
+    }
+}
+long double viaLrintl(long double x) { return static_cast<long double>(std::lrintl(x)); }
+long double viaNearbyintl(long double x) { return std::nearbyintl(x); }
+long double viaRintl(long double x) { return std::rintl(x); }
+BENCHMARK(rounding<viaLrintl>)->Name("round/lrintl");
+BENCHMARK(rounding<viaNearbyintl>)->Name("round/nearbyintl");
+BENCHMARK(rounding<viaRintl>)->Name("round/rintl");
 
 BENCHMARK(perCall<computeFlow>)->Name("computeFlow/call");
 BENCHMARK(perCall<plainDoubleComputeFlow>)->Name("plainDouble/call");

@@ -1,4 +1,5 @@
 #include "FlowCalculation.h"
+#include "NullLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,6 @@
 #include <vector>
 
 namespace {
-
-class NullLabels final : public LabelWriter {
-public:
-    void setLabelText(std::string_view, std::string_view) override {}
-};
 
 // Every pressure the program asks for: the sliders' 20..715 Pa and the chart's 10..750 Pa.
 std::vector<double> reachablePressures() {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ImageCanvas.h"
+#include "MainWindowState.h"
+#include "OperatingPointView.h"
+#include "WindowLabels.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class TrackBar;
+
+// The one window: the fan-level slider on the right, the pressure slider on
+// the left, the chart between them and the flow read-out below. Each control
+// event has its handler here, named after the control and the event.
+class TZirvel_Utility_Tessaro_Q40_P_V final : public QWidget, private OperatingPointView {
+public:
+    explicit TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent = nullptr);
+    ~TZirvel_Utility_Tessaro_Q40_P_V() override;
+
+    void FormCreate();
+    void TrackBar2Change();
+    void TrackBar1Change();
+    void Timer1Timer();
+    void Button1Click();
+    void Button2Click();
+
+    const MainWindowState& state() const { return state_; }
+    // The persistent chart image and the window region it covers.
+    const ImageCanvas& chart() const { return canvas_; }
+    int timer1Firings() const { return timer1Firings_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // OperatingPointView
+    int fanLevelPosition() const override;
+    int pressurePosition() const override;
+    ChartArea chartArea() const override;
+    Canvas& canvas() override { return canvas_; }
+    LabelWriter& labels() override { return labels_; }
+    std::string_view decimalSeparator() const override { return decimalSeparator_; }
+
+    void createControls(const QString& fontFamily);
+    void wireEvents();
+    QRect chartRegion() const;
+    void chartDrawn();
+    void fitOuterSizeToFrame();
+
+    MainWindowState state_;
+    ImageCanvas canvas_;
+    WindowLabels labels_;
+    std::string decimalSeparator_;
+    int timer1Firings_ = 0;
+    bool fittedToFrame_ = false;
+
+    QWidget* Image1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    TrackBar* TrackBar1 = nullptr;
+    TrackBar* TrackBar2 = nullptr;
+    QTimer* Timer1 = nullptr;
+};

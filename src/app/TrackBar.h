@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSlider>
+
+#include <functional>
+
+// A vertical slider with its minimum at the top, a tick on the right at every
+// position, one position per arrow key and two per page key. OnChange fires
+// on every change of position and once more when a drag, click or key press
+// ends, as the change handlers expect.
+class TrackBar final : public QSlider {
+public:
+    explicit TrackBar(QWidget* parent);
+
+    std::function<void()> OnChange;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fireChange();
+};

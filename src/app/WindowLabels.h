@@ -1,0 +1,30 @@
+#pragma once
+
+#include "LabelWriter.h"
+
+#include <array>
+#include <string>
+
+class QLabel;
+
+// The window's labels as the calculation sees them. A redraw sets Label9 and
+// the hidden labels 77 times; the texts are kept here and handed to the real
+// labels once, when the handler is done (nothing is painted in between).
+class WindowLabels final : public LabelWriter {
+public:
+    static constexpr int count = 17;
+
+    void attach(int number, QLabel* label);
+    void setLabelText(std::string_view labelName, std::string_view text) override;
+
+    // Gives every changed text to its label and sizes the label to it.
+    void flush();
+
+private:
+    struct Slot {
+        QLabel* label = nullptr;
+        std::string text;
+        bool changed = false;
+    };
+    std::array<Slot, count + 1> slots_;  // by label number, 1..17
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TZirvel_Utility_Tessaro_Q40_P_V.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A shown main window whose start-up timer has fired.
+class WindowFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<TZirvel_Utility_Tessaro_Q40_P_V>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->timer1Firings() > 0; }, 2000));
+    }
+
+    QLabel* label(const char* name) const { return window->findChild<QLabel*>(QString::fromLatin1(name)); }
+    QSlider* slider(const char* name) const { return window->findChild<QSlider*>(QString::fromLatin1(name)); }
+    std::string text(const char* name) const { return label(name)->text().toStdString(); }
+    // The logical pixel (x, y) of the window's persistent chart.
+    QColor chartPixel(int x, int y) const {
+        const auto& c = window->chart();
+        const qreal dpr = c.image().devicePixelRatio();
+        const QPoint p = QPoint(x, y) - c.region().topLeft();
+        return c.image().pixelColor(int(p.x() * dpr), int(p.y() * dpr));
+    }
+
+    std::unique_ptr<TZirvel_Utility_Tessaro_Q40_P_V> window;
+};

@@ -33,5 +33,9 @@ bench: setup
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash scripts/bench.sh $(BENCH_BUILD)
 
+# Refreshes the README's picture from the real window on a virtual X server.
+screenshot: build
+	env -u DISPLAY -u WAYLAND_DISPLAY SCREENSHOT=docs/screenshot.png bash scripts/run.sh $(BUILD)
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

@@ -1,7 +1,9 @@
 #include "ImageCanvas.h"
 
 #include <QPen>
+#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,6 +18,7 @@ void ImageCanvas::reset(QRect region, qreal devicePixelRatio, QColor background)
     region_ = region;
     background_ = background;
     dpr_ = devicePixelRatio;
+    wholeScale_ = devicePixelRatio == std::round(devicePixelRatio) ? static_cast<int>(devicePixelRatio) : 0;
     // Opaque and in the format the window's backing store uses, so showing it is a plain copy.
     image_ = QImage(deviceEdge(region.width(), 0), deviceEdge(region.height(), 0), QImage::Format_RGB32);
     image_.setDevicePixelRatio(devicePixelRatio);
@@ -25,18 +28,23 @@ void ImageCanvas::reset(QRect region, qreal devicePixelRatio, QColor background)
 // Logical pixel x covers the device pixels from deviceEdge(x) up to deviceEdge(x + 1),
 // so neighbouring pixels neither overlap nor leave gaps at any density.
 int ImageCanvas::deviceEdge(int logical, int origin) const {
+    if (wholeScale_ > 0) return (logical - origin) * wholeScale_;  // no floating point on the common path
     return static_cast<int>(std::floor((logical - origin) * dpr_ + 1e-9));
 }
 
 void ImageCanvas::fill(QRect logical, QRgb colour) {
     const QRect r = logical & region_;
     if (r.isEmpty()) return;
-    const int x0 = deviceEdge(r.left(), region_.left()), x1 = deviceEdge(r.right() + 1, region_.left());
-    const int y0 = deviceEdge(r.top(), region_.top()), y1 = deviceEdge(r.bottom() + 1, region_.top());
-    for (int y = y0; y < y1 && y < image_.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = x0; x < x1 && x < image_.width(); ++x) line[x] = colour;
-    }
+    const QRect device(QPoint(deviceEdge(r.left(), region_.left()), deviceEdge(r.top(), region_.top())),
+                       QPoint(deviceEdge(r.right() + 1, region_.left()) - 1,
+                              deviceEdge(r.bottom() + 1, region_.top()) - 1));
+    // In device pixels (undoing the density the painter applies), through the
+    // raster engine's vectorised fill.
+    auto& p = painter();
+    p.save();
+    p.setWorldTransform(QTransform::fromScale(1 / dpr_, 1 / dpr_));
+    p.fillRect(device, QColor::fromRgb(colour));
+    p.restore();
 }
 
 QPainter& ImageCanvas::painter() {
@@ -85,20 +93,29 @@ void ImageCanvas::LineTo(int x, int y) {
 // Bresenham from the start pixel up to, not including, the end pixel; each
 // logical pixel is filled whole, so the line is crisp at any density.
 void ImageCanvas::thinLine(QPoint from, QPoint to, QRgb colour) {
+    uchar* const bits = image_.bits();  // one detach check per line, not per pixel
+    const qsizetype stride = image_.bytesPerLine();
+    const auto plot = [&](int x, int y) {
+        if (!region_.contains(x, y)) return;
+        const int x0 = deviceEdge(x, region_.left()), x1 = std::min(deviceEdge(x + 1, region_.left()), image_.width());
+        const int y0 = deviceEdge(y, region_.top()), y1 = std::min(deviceEdge(y + 1, region_.top()), image_.height());
+        for (int dy = y0; dy < y1; ++dy)
+            for (int dx = x0; dx < x1; ++dx) reinterpret_cast<QRgb*>(bits + dy * stride)[dx] = colour;
+    };
     const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
     const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
     int err = dx + dy;
-    QPoint p = from;
-    while (p != to) {
-        fill(QRect(p, QSize(1, 1)), colour);
+    int x = from.x(), y = from.y();
+    while (x != to.x() || y != to.y()) {
+        plot(x, y);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
-            p.rx() += sx;
+            x += sx;
         }
         if (e2 <= dx) {
             err += dx;
-            p.ry() += sy;
+            y += sy;
         }
     }
 }

@@ -44,6 +44,7 @@ private:
     QRect region_;
     QColor background_;
     qreal dpr_ = 1;
+    int wholeScale_ = 1;  // the density when it is a whole number, else 0
     QPoint position_;
     QPainter painter_;
 };

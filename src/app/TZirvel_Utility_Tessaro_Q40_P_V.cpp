@@ -1,6 +1,7 @@
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
 
 #include "BundledFonts.h"
+#include "FittedLabel.h"
 #include "FlowCalculation.h"
 #include "OperatingPointDisplay.h"
 #include "TextBuilder.h"
@@ -58,7 +59,7 @@ TZirvel_Utility_Tessaro_Q40_P_V::~TZirvel_Utility_Tessaro_Q40_P_V() = default;
 void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) {
     int number = 0;
     for (const auto& spec : WindowLayout::labels) {
-        auto* label = new QLabel(QString::fromUtf8(spec.text), this);
+        auto* label = new FittedLabel(QString::fromUtf8(spec.text), this);
         label->setObjectName(QString::fromLatin1(spec.name));
         QFont f(fontFamily);
         f.setPixelSize(spec.fontPixels);
@@ -69,7 +70,7 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
         label->setPalette(pal);
         label->setAutoFillBackground(true);  // opaque, in the window's colour
         label->move(spec.designRect.topLeft());
-        label->adjustSize();
+        label->fit();
         if (spec.diagnostic) {
             label->setEnabled(false);
             label->hide();

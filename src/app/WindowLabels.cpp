@@ -1,10 +1,10 @@
 #include "WindowLabels.h"
 
-#include <QLabel>
+#include "FittedLabel.h"
 
 #include <charconv>
 
-void WindowLabels::attach(int number, QLabel* label) {
+void WindowLabels::attach(int number, FittedLabel* label) {
     auto& slot = slots_.at(static_cast<std::size_t>(number));
     slot.label = label;
     slot.text = label->text().toStdString();
@@ -27,7 +27,6 @@ void WindowLabels::flush() {
     for (auto& slot : slots_) {
         if (!slot.changed || !slot.label) continue;
         slot.changed = false;
-        slot.label->setText(QString::fromUtf8(slot.text.data(), static_cast<qsizetype>(slot.text.size())));
-        slot.label->adjustSize();  // keeps left and top
+        slot.label->setFittedText(QString::fromUtf8(slot.text.data(), static_cast<qsizetype>(slot.text.size())));
     }
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-class QLabel;
+class FittedLabel;
 
 // The window's labels as the calculation sees them. A redraw sets Label9 and
 // the hidden labels 77 times; the texts are kept here and handed to the real
@@ -14,15 +14,15 @@ class WindowLabels final : public LabelWriter {
 public:
     static constexpr int count = 17;
 
-    void attach(int number, QLabel* label);
+    void attach(int number, FittedLabel* label);
     void setLabelText(std::string_view labelName, std::string_view text) override;
 
-    // Gives every changed text to its label and sizes the label to it.
+    // Gives every changed text to its label, which sizes itself to it.
     void flush();
 
 private:
     struct Slot {
-        QLabel* label = nullptr;
+        FittedLabel* label = nullptr;
         std::string text;
         bool changed = false;
     };

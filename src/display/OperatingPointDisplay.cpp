@@ -15,7 +15,11 @@ void applyFanLevelSlider(MainWindowState& state, OperatingPointView& view) {
     const auto sep = view.decimalSeparator();
     auto& labels = view.labels();
     auto& canvas = view.canvas();
-    const auto calculate = [&] { computeFlow(state, labels, sep); };
+    // The sweep's calculations would write the same labels as the final one
+    // at the chosen pressure, which overwrites each of them before anything
+    // can be seen; so the sweep changes the state only, and no texts are
+    // formatted 76 times in vain.
+    const auto calculate = [&] { calculateFlow(state); };
 
     const std::int32_t kept = wholePressure(state.Pressure);
     state.FanLevel = fanLevelFromPosition(view.fanLevelPosition());
@@ -40,7 +44,7 @@ void applyFanLevelSlider(MainWindowState& state, OperatingPointView& view) {
     }
 
     state.Pressure = kept;
-    calculate();  // leaves Flow and its read-out at the operating point
+    computeFlow(state, labels, sep);  // leaves Flow and its read-out at the operating point
     if (state.Flow <= 0) return;
 
     const int h = kept / 2;

@@ -17,13 +17,12 @@ std::int32_t roundHalfEven(Extended x) { return static_cast<std::int32_t>(std::r
 
 }  // namespace
 
-void computeFlow(MainWindowState& state, LabelWriter& labels, std::string_view decimalSeparator) {
-    labels.setLabelText("Label3", TextBuilder().integer(state.FanLevel).text("%").view());
-
+std::optional<FlowResult> calculateFlow(MainWindowState& state) {
     const auto band = LevelBand::of(state.FanLevel);
-    if (!band) return;
+    if (!band) return std::nullopt;
     if (state.FanLevel > CurveTable::topLevel) state.FanLevel = CurveTable::topLevel;
 
+    // The upper curve first.
     const auto upperIndex = CurveTable::indexOf(band->upperLevel);
     const auto lowerIndex = CurveTable::indexOf(band->lowerLevel);
     const auto upper = evaluateCurve(CurveTable::curves()[upperIndex], state.Pressure);
@@ -33,17 +32,26 @@ void computeFlow(MainWindowState& state, LabelWriter& labels, std::string_view d
     state.CurveFlow[lowerIndex] = lower.flow;
     state.CurveSegments[lowerIndex] = lower.segment;
 
+    // The divisor is 10 in every band; in the top band the level is at most 95 by now.
     const double a = static_cast<double>(Extended(band->upperLevel - state.FanLevel) / 10);
     const double b = static_cast<double>(Extended(state.FanLevel - band->lowerLevel) / 10);
     state.Flow = roundHalfEven(Extended{a} * lower.flow + Extended{b} * upper.flow);
+    return FlowResult{state.Flow, *band, state.FanLevel, lower.flow, upper.flow, lower.segment, upper.segment};
+}
 
-    labels.setLabelText("Label9", TextBuilder().integer(state.Flow).text("m3/h").view());
-    if (!band->writesDiagnostics) return;
+void computeFlow(MainWindowState& state, LabelWriter& labels, std::string_view decimalSeparator) {
+    // The level as it came in, before any lowering.
+    labels.setLabelText("Label3", TextBuilder().integer(state.FanLevel).text("%").view());
+
+    const auto r = calculateFlow(state);
+    if (!r) return;
+    labels.setLabelText("Label9", TextBuilder().integer(r->flow).text("m3/h").view());
+    if (!r->band.writesDiagnostics) return;
 
     const auto sep = decimalSeparator;
-    const auto& seg = upper.segment;
-    labels.setLabelText("Label8", TextBuilder().real(upper.flow, sep).text("m3/h").view());
-    labels.setLabelText("Label6", TextBuilder().real(lower.flow, sep).text("m3/h").view());
+    const auto& seg = r->upperSegment;
+    labels.setLabelText("Label8", TextBuilder().real(r->upperFlow, sep).text("m3/h").view());
+    labels.setLabelText("Label6", TextBuilder().real(r->lowerFlow, sep).text("m3/h").view());
     labels.setLabelText("Label5", TextBuilder()
                                       .real(seg.upperFlow, sep)
                                       .text(" upper  m3/h ")

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "FlowResult.h"
 #include "LabelWriter.h"
 #include "MainWindowState.h"
 
+#include <optional>
 #include <string_view>
+
+// The calculation's effect on the state alone: Flow, the two curves'
+// CurveFlow and CurveSegments, and FanLevel lowered to 95 above 95. Nothing
+// happens to a level outside 15..99.
+std::optional<FlowResult> calculateFlow(MainWindowState& state);
 
 // The banded flow calculation: reads FanLevel and Pressure, writes Flow, the
 // two curves' CurveFlow and CurveSegments, and the labels Label3, Label9 and,

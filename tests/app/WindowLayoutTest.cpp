@@ -42,7 +42,10 @@ TEST_F(WindowFixture, LabelsAreSizedToTheirTextInAFontCloseToTheDesign) {
     for (const auto& [name, rect] : designed) {
         if (!name.starts_with("Label")) continue;
         QLabel* l = label(name.c_str());
-        EXPECT_EQ(l->size(), l->sizeHint()) << name;
+        if (!l->isVisible()) continue;  // the hidden ones measure their text when shown
+        const QFontMetrics fm(l->font());
+        EXPECT_EQ(l->size(), QSize(fm.horizontalAdvance(l->text()), fm.height())) << name;
+        EXPECT_LE(l->sizeHint().width(), l->width() + 1) << name;  // the text is not cut off
         EXPECT_TRUE(l->autoFillBackground()) << name;  // opaque
         EXPECT_NEAR(l->height(), rect.height(), 3) << name;
     }
@@ -62,6 +65,14 @@ TEST_F(WindowFixture, LabelsAreSizedToTheirTextInAFontCloseToTheDesign) {
     EXPECT_EQ(label("Label3")->font().pixelSize(), 11);
     EXPECT_EQ(label("Label15")->text(),
               QString::fromUtf8("Anleitung:  1) L\u00fcfterstufe in Prozent einstellen (Schieber rechts)"));
+}
+
+TEST_F(WindowFixture, AHiddenLabelFitsItsTextWhenShown) {
+    QLabel* l = label("Label5");  // its text changed many times while hidden
+    l->show();
+    const QFontMetrics fm(l->font());
+    EXPECT_EQ(l->size(), QSize(fm.horizontalAdvance(l->text()), fm.height()));
+    EXPECT_EQ(l->pos(), QPoint(160, 504));
 }
 
 TEST_F(WindowFixture, TrackBarsAreVerticalWithTheMinimumAtTheTop) {

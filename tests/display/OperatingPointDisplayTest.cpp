@@ -1,3 +1,4 @@
+#include "FlowCalculation.h"
 #include "OperatingPointDisplay.h"
 #include "RecordingCanvas.h"
 #include "RecordingLabels.h"
@@ -54,7 +55,12 @@ TEST_P(ChartCases, ReadoutsCharacteristicGuidesAndMarker) {
     EXPECT_EQ(w.texts.texts["Label2"], c.level);
     EXPECT_EQ(w.texts.texts["Label4"], c.pressure);
     EXPECT_EQ(w.texts.texts["Label9"], c.flow);
-    EXPECT_EQ(w.texts.writes["Label9"], 77);  // one per calculation
+    // Every label the calculation writes shows what one more calculation at
+    // the chosen pressure would write.
+    MainWindowState again = state;
+    RecordingLabels expected;
+    computeFlow(again, expected, ",");
+    for (const auto& [name, text] : expected.texts) EXPECT_EQ(w.texts.texts[name], text) << name;
 
     const auto& calls = w.recorded.calls;
     ASSERT_GE(calls.size(), 2u);

@@ -1,8 +1,15 @@
+#include "CurveLookup.h"
+#include "CurveTable.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -45,6 +52,45 @@ TEST(NumberText, IgnoresTheCLibraryLocale) {
     EXPECT_EQ(RealText(99.5, "."), "99.5");
     EXPECT_EQ(RealText(1234.5, ","), "1234,5");
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// What printf's %.15g gives, with the separator swapped in.
+std::string reference(double v, std::string_view sep) {
+    if (v == 0) return "0";
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
+    if (const auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, sep);
+    return s;
+}
+
+TEST(NumberText, RealTextAgreesWithFifteenDigitRoundingEverywhere) {
+    std::vector<double> values;
+    for (const auto& curve : CurveTable::curves())
+        for (const auto& p : curve.points) values.insert(values.end(), {p.pressure, p.flow, -p.flow});
+    for (int level = 15; level <= 95; level += 10)
+        for (int p = 5; p <= 760; p += 5) values.push_back(evaluateCurve(CurveTable::curve(level), p).flow);
+    for (const double v : {1e15, 1e14, 999999999999999.0, 123456789012345678.0, 1e-4, 1.5e-4, 1e-5, 0.000123456,
+                           1e300, -1e-300, 5e-324, 0.1, 1.0 / 3, 2.5, 1e21, 0.5, 9.999999999999999e14})
+        values.push_back(v);
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;  // a fixed pseudo-random walk over bit patterns
+    for (int i = 0; i < 200000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+        values.push_back(static_cast<double>(bits % 100000000) / 64.0);
+    }
+    for (const double v : values) {
+        ASSERT_EQ(RealText(v, ","), reference(v, ",")) << v;
+        ASSERT_EQ(RealText(v, "."), reference(v, ".")) << v;
+    }
 }
 
 }  // namespace

@@ -1,28 +1,24 @@
 #pragma once
 
 #include <QLabel>
+#include <QStaticText>
 
-// A label that sizes itself to its text, keeping its left and top edges.
-// While hidden it waits: it measures its text when it is shown.
+// A label that sizes itself to its text, keeping its left and top edges, and
+// paints its background in the window's colour. The text is laid out once per
+// change and drawn from that layout: the read-outs change with every slider
+// step. While hidden it waits, and measures its text when it is shown.
 class FittedLabel final : public QLabel {
 public:
     using QLabel::QLabel;
 
-    void setFittedText(const QString& text) {
-        setText(text);
-        if (isVisible()) fit();
-    }
-
-    // The text's advance and the font's line height: what the text needs,
-    // measured without laying it out.
-    void fit() {
-        const QFontMetrics metrics(font());
-        resize(metrics.horizontalAdvance(text()), metrics.height());
-    }
+    void setFittedText(const QString& text);
+    void fit();
 
 protected:
-    void showEvent(QShowEvent* event) override {
-        fit();
-        QLabel::showEvent(event);
-    }
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStaticText layout_;
+    bool laidOut_ = false;
 };

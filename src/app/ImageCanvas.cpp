@@ -95,10 +95,19 @@ void ImageCanvas::LineTo(int x, int y) {
 void ImageCanvas::thinLine(QPoint from, QPoint to, QRgb colour) {
     uchar* const bits = image_.bits();  // one detach check per line, not per pixel
     const qsizetype stride = image_.bytesPerLine();
+    const int left = region_.left(), top = region_.top();
+    const int width = region_.width(), height = region_.height();
+    const int deviceWidth = image_.width(), deviceHeight = image_.height();
+    const int scale = wholeScale_;
     const auto plot = [&](int x, int y) {
-        if (!region_.contains(x, y)) return;
-        const int x0 = deviceEdge(x, region_.left()), x1 = std::min(deviceEdge(x + 1, region_.left()), image_.width());
-        const int y0 = deviceEdge(y, region_.top()), y1 = std::min(deviceEdge(y + 1, region_.top()), image_.height());
+        const int lx = x - left, ly = y - top;
+        if (lx < 0 || ly < 0 || lx >= width || ly >= height) return;
+        if (scale == 1) {
+            reinterpret_cast<QRgb*>(bits + ly * stride)[lx] = colour;
+            return;
+        }
+        const int x0 = deviceEdge(x, left), x1 = std::min(deviceEdge(x + 1, left), deviceWidth);
+        const int y0 = deviceEdge(y, top), y1 = std::min(deviceEdge(y + 1, top), deviceHeight);
         for (int dy = y0; dy < y1; ++dy)
             for (int dx = x0; dx < x1; ++dx) reinterpret_cast<QRgb*>(bits + dy * stride)[dx] = colour;
     };

@@ -11,9 +11,13 @@ namespace {
 
 // Round to the nearest whole number, halves to even, straight from the
 // extended sum. rintl follows the default rounding mode (to nearest, ties to
-// even) and compiles to one x87 instruction: measured 2 ns against 8 ns for
-// lrintl and 90 ns for nearbyintl.
-std::int32_t roundHalfEven(Extended x) { return static_cast<std::int32_t>(std::rintl(x)); }
+// even) and compiles to one x87 instruction (2 ns, against 8 ns for lrintl
+// and 90 ns for nearbyintl). The whole result then goes through double, whose
+// conversion to int needs no switch of the x87 rounding mode: a direct cast
+// from long double switches it twice, which cost a third of the calculation.
+std::int32_t roundHalfEven(Extended x) {
+    return static_cast<std::int32_t>(static_cast<double>(std::rintl(x)));
+}
 
 }  // namespace
 

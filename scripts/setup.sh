@@ -7,8 +7,8 @@ packages=(
   g++ cmake make
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick time
-  locales valgrind desktop-file-utils appstream
+  xvfb xauth x11-utils imagemagick
+  locales valgrind desktop-file-utils appstream dpkg-dev file time
 )
 locales_needed=(de_DE.UTF-8 en_US.UTF-8)
 

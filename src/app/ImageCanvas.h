@@ -11,8 +11,9 @@
 // The canvas drawn into a persistent image that covers one region of the
 // window (in window coordinates), so the chart can be painted again at any
 // time. The image has the screen's pixel density; drawing outside the region
-// is clipped. Everything is aliased: thin lines and the frame are set pixel
-// by pixel, each logical pixel filled whole, so they stay crisp at any density.
+// is clipped. Everything is aliased and crisp: at one device pixel per pixel
+// thin lines are set pixel by pixel; at higher densities they are stroked at
+// the screen's own resolution.
 class ImageCanvas final : public Canvas {
 public:
     // Starts a fresh image over the region, filled with the background.
@@ -37,6 +38,7 @@ private:
     int deviceEdge(int logical, int origin) const;
     void fill(QRect logical, QRgb colour);
     void thinLine(QPoint from, QPoint to, QRgb colour);
+    void denseThinLine(QPoint from, QPoint to);
     void wideLine(QPoint from, QPoint to);
     QPainter& painter();
 

@@ -53,6 +53,8 @@ private:
     void wireEvents();
     QRect chartRegion() const;
     void chartDrawn();
+    void describeForAssistiveTechnology();
+    void updateAccessibleTexts();
     void fitOuterSizeToFrame();
 
     MainWindowState state_;

@@ -14,6 +14,10 @@ public:
 
     std::function<void()> OnChange;
 
+    // The value a position stands for, and its unit, for assistive technology.
+    std::function<int(int)> shownValue;
+    QString unit;
+
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

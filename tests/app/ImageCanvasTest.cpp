@@ -32,11 +32,32 @@ TEST_P(ImageCanvasAtDensity, LineToLeavesOutItsLastPixelAndMovesThePosition) {
     canvas.finish();
     for (int x = 102; x < 110; ++x) EXPECT_EQ(at(canvas, x, 205), Qt::black) << x;
     for (int y = 205; y < 215; ++y) EXPECT_EQ(at(canvas, 110, y), Qt::black) << y;
-    EXPECT_EQ(at(canvas, 110, 215), white);  // the polyline's end point
+    // The polyline's end point is left out; above 1× at most its near half is drawn.
+    if (GetParam() == 1.0) {
+        EXPECT_EQ(at(canvas, 110, 215), white);
+    } else {
+        const QPoint farCorner = (QPoint(111, 216) - canvas.region().topLeft()) * GetParam() - QPoint(1, 1);
+        EXPECT_EQ(canvas.image().pixelColor(farCorner), white);
+    }
     EXPECT_EQ(at(canvas, 101, 205), white);
     EXPECT_EQ(at(canvas, 102, 204), white);
     EXPECT_EQ(at(canvas, 102, 206), white);
     EXPECT_EQ(canvas.penPosition(), QPoint(110, 215));
+}
+
+TEST_P(ImageCanvasAtDensity, ADiagonalLineIsOneLogicalPixelThick) {
+    canvas.MoveTo(102, 202);
+    canvas.LineTo(118, 210);  // two across, one down
+    canvas.finish();
+    const QImage& im = canvas.image();
+    const int dpr = int(GetParam());
+    // Down each device column inside the line, the black run is about one logical pixel long.
+    for (int x = 104; x < 116; ++x) {
+        int run = 0;
+        for (int y = 0; y < im.height(); ++y) run += im.pixelColor(x * dpr - 100 * dpr + dpr / 2, y) == Qt::black;
+        EXPECT_GE(run, dpr) << x;
+        EXPECT_LE(run, 2 * dpr) << x;
+    }
 }
 
 TEST_P(ImageCanvasAtDensity, RectangleFillsWithTheBrushInsideAPenOutlineWithoutRightAndBottomEdge) {

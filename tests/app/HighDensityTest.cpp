@@ -1,0 +1,81 @@
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QSet>
+
+namespace {
+
+// Run at QT_SCALE_FACTOR 1 and 2 (see CMakeLists.txt): whatever the density,
+// the chart is drawn at the screen's own resolution, crisp, marker on the line.
+TEST_F(WindowFixture, TheChartIsDrawnCrispAtTheScreensOwnResolution) {
+    const qreal dpr = window->devicePixelRatioF();
+    const auto& c = window->chart();
+    const QImage& im = c.image();
+    EXPECT_EQ(im.devicePixelRatio(), dpr);
+    EXPECT_NEAR(im.width(), c.region().width() * dpr, 1);
+    EXPECT_NEAR(im.height(), c.region().height() * dpr, 1);
+
+    // Aliased: nothing but the chart's own colours and the window's background.
+    const QSet<QRgb> allowed = {qRgb(0, 0, 0), qRgb(192, 192, 192), qRgb(0, 255, 0),
+                                window->palette().color(QPalette::Window).rgb()};
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) ASSERT_TRUE(allowed.contains(im.pixel(x, y))) << x << "," << y;
+
+    // The frame's left edge is one logical pixel: dpr device columns.
+    const int row = int((300 - c.region().top()) * dpr);
+    const int edge = int((208 - c.region().left()) * dpr);
+    for (int i = 0; i < int(dpr); ++i) EXPECT_EQ(im.pixel(edge + i, row), qRgb(0, 0, 0)) << i;
+    EXPECT_EQ(im.pixel(edge + int(dpr), row), qRgb(192, 192, 192));
+
+    // The marker's centre lies on the operating point, where the guide lines meet.
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (im.pixel(x, y) == qRgb(0, 255, 0)) sx += x + 0.5, sy += y + 0.5, ++n;
+    ASSERT_GT(n, 0);
+    EXPECT_NEAR(sx / n, (703 - c.region().left() + 0.5) * dpr, 1.0);
+    EXPECT_NEAR(sy / n, (482 - c.region().top() + 0.5) * dpr, 1.0);
+    EXPECT_NEAR(n / (dpr * dpr), 95, 25);  // about 10 pixels across
+}
+
+TEST_F(WindowFixture, AScreenReaderHearsWhatEveryControlIsAndShows) {
+    auto name = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    auto description = [](QObject* o) {
+        return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description);
+    };
+    auto value = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Value); };
+    QWidget* chart = window->findChild<QWidget*>("Image1");
+
+    EXPECT_EQ(name(slider("TrackBar1")), QString::fromUtf8("Lüfterstufe in %"));
+    EXPECT_EQ(value(slider("TrackBar1")), "99 %");
+    EXPECT_EQ(name(slider("TrackBar2")), "Externe Pressung in Pa");
+    EXPECT_EQ(value(slider("TrackBar2")), "100 Pa");
+    EXPECT_EQ(name(label("Label2")), QString::fromUtf8("Lüfterstufe 99 %"));
+    EXPECT_EQ(name(label("Label4")), "Externe Pressung 100 Pa");
+    EXPECT_EQ(name(label("Label9")), "Volumenstrom 495 m3/h");
+    EXPECT_EQ(name(chart), "Kennlinie bei 99 %, Betriebspunkt 495 m3/h bei 100 Pa");
+    for (QObject* o : std::initializer_list<QObject*>{slider("TrackBar1"), slider("TrackBar2"), label("Label2"),
+                                                      label("Label4"), label("Label9"), chart})
+        EXPECT_FALSE(description(o).isEmpty()) << o->objectName().toStdString();
+
+    QTest::keyClick(slider("TrackBar2"), Qt::Key_Home);  // 715 Pa
+    QTest::keyClick(slider("TrackBar1"), Qt::Key_Down);  // 98 %
+    EXPECT_EQ(value(slider("TrackBar2")), "715 Pa");
+    EXPECT_EQ(value(slider("TrackBar1")), "98 %");
+    EXPECT_EQ(name(chart), "Kennlinie bei 98 %, Betriebspunkt 14 m3/h bei 715 Pa");
+    EXPECT_EQ(name(label("Label9")), "Volumenstrom 14 m3/h");
+
+    QTest::keyClick(slider("TrackBar1"), Qt::Key_End);  // 15 %: no operating point
+    EXPECT_EQ(name(chart), "Kennlinie bei 15 %, kein Betriebspunkt: -1932 m3/h bei 715 Pa");
+
+    // The value interface speaks in the slider's unit, and can set it.
+    auto* values = QAccessible::queryAccessibleInterface(slider("TrackBar2"))->valueInterface();
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->minimumValue().toInt(), 20);
+    EXPECT_EQ(values->maximumValue().toInt(), 715);
+    values->setCurrentValue(145);
+    EXPECT_EQ(text("Label4"), "145Pa");
+}
+
+}  // namespace

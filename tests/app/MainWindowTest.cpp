@@ -5,6 +5,8 @@
 #include "WindowFixture.h"
 
 #include <QLocale>
+
+#include <cstdlib>
 #include <QTimer>
 
 namespace {
@@ -51,6 +53,21 @@ TEST_F(WindowFixture, StartsInTheDesignState) {
         EXPECT_FALSE(label(hidden)->isVisible()) << hidden;
         EXPECT_FALSE(label(hidden)->isEnabled()) << hidden;
     }
+}
+
+// The suite runs under C, de_DE.UTF-8 and en_US.UTF-8 (see CMakeLists.txt).
+TEST_F(WindowFixture, HiddenLabelsFollowTheUsersLocaleAndVisibleOnesDoNot) {
+    std::string locale = "C";
+    for (const char* var : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) {
+            locale = v;
+            break;
+        }
+    const std::string sep = locale.starts_with("de_DE") ? "," : ".";
+    EXPECT_EQ(text("Label7"), "151" + sep + "5 upper  Pa 99" + sep + "5 lower  Pa") << locale;
+    EXPECT_EQ(text("Label2"), "99%");
+    EXPECT_EQ(text("Label4"), "100Pa");
+    EXPECT_EQ(text("Label9"), "495m3/h");
 }
 
 TEST_F(WindowFixture, DrawsTheStartUpChart) {

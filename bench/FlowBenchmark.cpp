@@ -84,15 +84,6 @@ BENCHMARK(chartOf77<plainDoubleComputeFlow>)->Name("plainDouble/chart77");
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    std::string reps = "--benchmark_repetitions=15", interleave = "--benchmark_enable_random_interleaving=true",
-                aggregates = "--benchmark_report_aggregates_only=true";
-    args.insert(args.begin() + 1, {reps.data(), interleave.data(), aggregates.data()});
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
-    RatioReporter reporter({{"computeFlow/call", "plainDouble/call", 1.5},
-                            {"computeFlow/chart77", "plainDouble/chart77", 1.5}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.printRatios() ? 0 : 1;
+    return runWithRatios(argc, argv,
+                         {{"computeFlow/call", "plainDouble/call", 1.5}, {"computeFlow/chart77", "plainDouble/chart77", 1.5}});
 }

@@ -46,3 +46,18 @@ private:
     std::vector<Pair> pairs_;
     std::map<std::string, double> medians_;
 };
+
+// Runs the benchmarks as medians of 15 interleaved repetitions and prints the
+// ratios; the exit status says whether every target was met.
+inline int runWithRatios(int argc, char** argv, std::vector<RatioReporter::Pair> pairs) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string reps = "--benchmark_repetitions=15", interleave = "--benchmark_enable_random_interleaving=true",
+                aggregates = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {reps.data(), interleave.data(), aggregates.data()});
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    RatioReporter reporter(std::move(pairs));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.printRatios() ? 0 : 1;
+}

@@ -54,22 +54,37 @@ private:
     QImage image_;
 };
 
-void sliderChange(benchmark::State& st) {
-    TZirvel_Utility_Tessaro_Q40_P_V window;
-    window.show();
-    QApplication::processEvents();
-    auto* pressure = window.findChild<QSlider*>(QStringLiteral("TrackBar2"));
-    int position = 124;
-    for (auto _ : st) {
-        // Moving the thumb and repainting the slider itself is the toolkit's
-        // part; what is timed is the handler and the repaint it asks for.
-        st.PauseTiming();
-        position = position == 124 ? 123 : 124;
-        const QSignalBlocker quiet(pressure);
-        pressure->setValue(position);
+// A shown window whose pressure slider can be moved without running the
+// handler: moving the thumb and repainting the slider is the toolkit's part.
+class ShownWindow {
+public:
+    ShownWindow() : pressure_(window.findChild<QSlider*>(QStringLiteral("TrackBar2"))) {
+        window.show();
         QApplication::processEvents();
+    }
+    void movePressureQuietly() {
+        position_ = position_ == 124 ? 123 : 124;
+        {
+            const QSignalBlocker quiet(pressure_);
+            pressure_->setValue(position_);
+        }
+        QApplication::processEvents();
+    }
+    TZirvel_Utility_Tessaro_Q40_P_V window;
+
+private:
+    QSlider* pressure_;
+    int position_ = 124;
+};
+
+// Timed: the handler and the repaint it asks for.
+void sliderChange(benchmark::State& st) {
+    ShownWindow w;
+    for (auto _ : st) {
+        st.PauseTiming();
+        w.movePressureQuietly();
         st.ResumeTiming();
-        window.TrackBar2Change();
+        w.window.TrackBar2Change();
         QApplication::processEvents();
     }
 }
@@ -90,11 +105,9 @@ void floorFrame(benchmark::State& st) {
 
 // The two halves of a slider change, as context for where the time goes.
 void handlerOnly(benchmark::State& st) {
-    TZirvel_Utility_Tessaro_Q40_P_V window;
-    window.show();
-    QApplication::processEvents();
+    ShownWindow w;
     for (auto _ : st) {
-        window.TrackBar2Change();
+        w.window.TrackBar2Change();
         st.PauseTiming();
         QApplication::processEvents();
         st.ResumeTiming();
@@ -102,20 +115,11 @@ void handlerOnly(benchmark::State& st) {
 }
 
 void repaintOnly(benchmark::State& st) {
-    TZirvel_Utility_Tessaro_Q40_P_V window;
-    window.show();
-    QApplication::processEvents();
-    auto* pressure = window.findChild<QSlider*>(QStringLiteral("TrackBar2"));
-    int position = 124;
+    ShownWindow w;
     for (auto _ : st) {
         st.PauseTiming();
-        position = position == 124 ? 123 : 124;
-        {
-            const QSignalBlocker quiet(pressure);
-            pressure->setValue(position);
-        }
-        QApplication::processEvents();
-        window.TrackBar2Change();
+        w.movePressureQuietly();
+        w.window.TrackBar2Change();
         st.ResumeTiming();
         QApplication::processEvents();
     }
@@ -131,14 +135,5 @@ BENCHMARK(floorFrame)->Name("floor/QPainterFrame")->Unit(benchmark::kMicrosecond
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<char*> args(argv, argv + argc);
-    std::string reps = "--benchmark_repetitions=15", interleave = "--benchmark_enable_random_interleaving=true",
-                aggregates = "--benchmark_report_aggregates_only=true";
-    args.insert(args.begin() + 1, {reps.data(), interleave.data(), aggregates.data()});
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
-    RatioReporter reporter({{"sliderChange", "floor/QPainterFrame", 1.3}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.printRatios() ? 0 : 1;
+    return runWithRatios(argc, argv, {{"sliderChange", "floor/QPainterFrame", 1.3}});
 }

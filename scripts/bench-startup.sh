@@ -8,13 +8,9 @@ runs=${RUNS:-21}
 probe="$build/bench/startup_probe"
 floor="$build/bench/empty_window"
 
-n=120
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb 120
+export QT_QPA_PLATFORM=xcb
 tmp=$(mktemp)
 
 # One run: prints "wall_ms peak_kib".

@@ -69,9 +69,15 @@ void rounding(benchmark::State& st) {
         x += 0.25L;
     }
 }
-long double viaLrintl(long double x) { return static_cast<long double>(std::lrintl(x)); }
-long double viaNearbyintl(long double x) { return std::nearbyintl(x); }
-long double viaRintl(long double x) { return std::rintl(x); }
+long double viaLrintl(long double x) {
+    return static_cast<long double>(std::lrintl(x));
+}
+long double viaNearbyintl(long double x) {
+    return std::nearbyintl(x);
+}
+long double viaRintl(long double x) {
+    return std::rintl(x);
+}
 BENCHMARK(rounding<viaLrintl>)->Name("round/lrintl");
 BENCHMARK(rounding<viaNearbyintl>)->Name("round/nearbyintl");
 BENCHMARK(rounding<viaRintl>)->Name("round/rintl");
@@ -84,6 +90,7 @@ BENCHMARK(chartOf77<plainDoubleComputeFlow>)->Name("plainDouble/chart77");
 }  // namespace
 
 int main(int argc, char** argv) {
-    return runWithRatios(argc, argv,
-                         {{"computeFlow/call", "plainDouble/call", 1.5}, {"computeFlow/chart77", "plainDouble/chart77", 1.5}});
+    return runWithRatios(
+        argc, argv,
+        {{"computeFlow/call", "plainDouble/call", 1.5}, {"computeFlow/chart77", "plainDouble/chart77", 1.5}});
 }

@@ -38,8 +38,16 @@ inline void plainDoubleComputeFlow(MainWindowState& s, LabelWriter& labels, std:
     const auto& seg = s.CurveSegments[ui];
     labels.setLabelText("Label8", TextBuilder().real(upper, sep).text("m3/h").view());
     labels.setLabelText("Label6", TextBuilder().real(lower, sep).text("m3/h").view());
-    labels.setLabelText("Label5", TextBuilder().real(seg.upperFlow, sep).text(" upper  m3/h ")
-                                      .real(seg.lowerFlow, sep).text(" lower  m3/h").view());
-    labels.setLabelText("Label7", TextBuilder().real(seg.upperPressure, sep).text(" upper  Pa ")
-                                      .real(seg.lowerPressure, sep).text(" lower  Pa").view());
+    labels.setLabelText("Label5", TextBuilder()
+                                      .real(seg.upperFlow, sep)
+                                      .text(" upper  m3/h ")
+                                      .real(seg.lowerFlow, sep)
+                                      .text(" lower  m3/h")
+                                      .view());
+    labels.setLabelText("Label7", TextBuilder()
+                                      .real(seg.upperPressure, sep)
+                                      .text(" upper  Pa ")
+                                      .real(seg.lowerPressure, sep)
+                                      .text(" lower  Pa")
+                                      .view());
 }

@@ -51,7 +51,8 @@ private:
 // ratios; the exit status says whether every target was met.
 inline int runWithRatios(int argc, char** argv, std::vector<RatioReporter::Pair> pairs) {
     std::vector<char*> args(argv, argv + argc);
-    std::string reps = "--benchmark_repetitions=15", interleave = "--benchmark_enable_random_interleaving=true",
+    std::string reps = "--benchmark_repetitions=15",
+                interleave = "--benchmark_enable_random_interleaving=true",
                 aggregates = "--benchmark_report_aggregates_only=true";
     args.insert(args.begin() + 1, {reps.data(), interleave.data(), aggregates.data()});
     int n = static_cast<int>(args.size());

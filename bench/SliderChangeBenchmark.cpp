@@ -6,8 +6,8 @@
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -33,7 +33,8 @@ public:
             p.setBrush(QColor(192, 192, 192));
             p.drawRect(0, 0, 549, 379);
             std::array<QPoint, 77> line;
-            for (int i = 0; i < 77; ++i) line[static_cast<std::size_t>(i)] = QPoint(546 - 7 * i + shift, 375 - 5 * i);
+            for (int i = 0; i < 77; ++i)
+                line[static_cast<std::size_t>(i)] = QPoint(546 - 7 * i + shift, 375 - 5 * i);
             p.drawPolyline(line.data(), static_cast<int>(line.size()));
             p.drawLine(0, 330, 495, 330);
             p.drawLine(495, 330, 495, 380);

@@ -9,7 +9,9 @@
 
 namespace {
 
-QColor toQColor(CanvasColor c) { return QColor(c.red, c.green, c.blue); }
+QColor toQColor(CanvasColor c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
 }  // namespace
 
@@ -35,9 +37,9 @@ int ImageCanvas::deviceEdge(int logical, int origin) const {
 void ImageCanvas::fill(QRect logical, QRgb colour) {
     const QRect r = logical & region_;
     if (r.isEmpty()) return;
-    const QRect device(QPoint(deviceEdge(r.left(), region_.left()), deviceEdge(r.top(), region_.top())),
-                       QPoint(deviceEdge(r.right() + 1, region_.left()) - 1,
-                              deviceEdge(r.bottom() + 1, region_.top()) - 1));
+    const QRect device(
+        QPoint(deviceEdge(r.left(), region_.left()), deviceEdge(r.top(), region_.top())),
+        QPoint(deviceEdge(r.right() + 1, region_.left()) - 1, deviceEdge(r.bottom() + 1, region_.top()) - 1));
     // In device pixels (undoing the density the painter applies), through the
     // raster engine's vectorised fill.
     auto& p = painter();
@@ -79,7 +81,9 @@ void ImageCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (!inner.isEmpty()) fill(inner, toQColor(brush.Color).rgb());
 }
 
-void ImageCanvas::MoveTo(int x, int y) { position_ = {x, y}; }
+void ImageCanvas::MoveTo(int x, int y) {
+    position_ = {x, y};
+}
 
 void ImageCanvas::LineTo(int x, int y) {
     const QPoint to(x, y);

@@ -137,7 +137,8 @@ void TZirvel_Utility_Tessaro_Q40_P_V::FormCreate() {
     state_.FanLevel = 99;
     state_.Pressure = 100;
     const ChartArea area = chartArea();
-    canvas_.Rectangle(area.left, area.top, area.right(), area.bottom());  // the initial black pen, white brush
+    canvas_.Rectangle(area.left, area.top, area.right(),
+                      area.bottom());  // the initial black pen, white brush
     TrackBar2Change();
 }
 
@@ -195,17 +196,18 @@ void TZirvel_Utility_Tessaro_Q40_P_V::describeForAssistiveTechnology() {
     TrackBar2->shownValue = [](int position) { return static_cast<int>(pressureFromPosition(position)); };
     TrackBar2->unit = QStringLiteral("Pa");
     TrackBar2->setAccessibleName(QStringLiteral("Externe Pressung in Pa"));
-    TrackBar2->setAccessibleDescription(
-        QStringLiteral("Stellt die gemessene externe Pressung ein, von 715 Pa oben bis 20 Pa unten, in Schritten "
-                       "von 5 Pa"));
-    findChild<QLabel*>(QStringLiteral("Label2"))->setAccessibleDescription(QStringLiteral("Eingestellte Lüfterstufe"));
+    TrackBar2->setAccessibleDescription(QStringLiteral(
+        "Stellt die gemessene externe Pressung ein, von 715 Pa oben bis 20 Pa unten, in Schritten "
+        "von 5 Pa"));
+    findChild<QLabel*>(QStringLiteral("Label2"))
+        ->setAccessibleDescription(QStringLiteral("Eingestellte Lüfterstufe"));
     findChild<QLabel*>(QStringLiteral("Label4"))
         ->setAccessibleDescription(QStringLiteral("Eingestellte externe Pressung"));
     findChild<QLabel*>(QStringLiteral("Label9"))
         ->setAccessibleDescription(QStringLiteral("Effektiver Volumenstrom am Betriebspunkt"));
-    Image1->setAccessibleDescription(
-        QStringLiteral("Diagramm der Lüfterkennlinie: Volumenstrom nach rechts in m3/h, externe Pressung nach "
-                       "oben in Pa; der grüne Punkt markiert den Betriebspunkt"));
+    Image1->setAccessibleDescription(QStringLiteral(
+        "Diagramm der Lüfterkennlinie: Volumenstrom nach rechts in m3/h, externe Pressung nach "
+        "oben in Pa; der grüne Punkt markiert den Betriebspunkt"));
 }
 
 // Kept current as the sliders move: what the read-outs and the chart show, in words.
@@ -213,21 +215,29 @@ void TZirvel_Utility_Tessaro_Q40_P_V::updateAccessibleTexts() {
     const int level = fanLevelFromPosition(TrackBar1->value());
     const int pressure = wholePressure(state_.Pressure);
     const int flow = state_.Flow;
-    findChild<QLabel*>(QStringLiteral("Label2"))->setAccessibleName(QStringLiteral("Lüfterstufe %1 %").arg(level));
+    findChild<QLabel*>(QStringLiteral("Label2"))
+        ->setAccessibleName(QStringLiteral("Lüfterstufe %1 %").arg(level));
     findChild<QLabel*>(QStringLiteral("Label4"))
         ->setAccessibleName(QStringLiteral("Externe Pressung %1 Pa").arg(pressure));
     findChild<QLabel*>(QStringLiteral("Label9"))
         ->setAccessibleName(QStringLiteral("Volumenstrom %1 m3/h").arg(flow));
     Image1->setAccessibleName(
-        flow > 0 ? QStringLiteral("Kennlinie bei %1 %, Betriebspunkt %2 m3/h bei %3 Pa").arg(level).arg(flow).arg(pressure)
+        flow > 0 ? QStringLiteral("Kennlinie bei %1 %, Betriebspunkt %2 m3/h bei %3 Pa")
+                       .arg(level)
+                       .arg(flow)
+                       .arg(pressure)
                  : QStringLiteral("Kennlinie bei %1 %, kein Betriebspunkt: %2 m3/h bei %3 Pa")
                        .arg(level)
                        .arg(flow)
                        .arg(pressure));
 }
 
-int TZirvel_Utility_Tessaro_Q40_P_V::fanLevelPosition() const { return TrackBar1->value(); }
-int TZirvel_Utility_Tessaro_Q40_P_V::pressurePosition() const { return TrackBar2->value(); }
+int TZirvel_Utility_Tessaro_Q40_P_V::fanLevelPosition() const {
+    return TrackBar1->value();
+}
+int TZirvel_Utility_Tessaro_Q40_P_V::pressurePosition() const {
+    return TrackBar2->value();
+}
 
 ChartArea TZirvel_Utility_Tessaro_Q40_P_V::chartArea() const {
     const QRect r = Image1->geometry();

@@ -13,7 +13,9 @@ void TrackBarAccessible::installFactory() {
     });
 }
 
-TrackBar* TrackBarAccessible::bar() const { return static_cast<TrackBar*>(widget()); }
+TrackBar* TrackBarAccessible::bar() const {
+    return static_cast<TrackBar*>(widget());
+}
 
 int TrackBarAccessible::shown(int position) const {
     return bar()->shownValue ? bar()->shownValue(position) : position;
@@ -29,7 +31,9 @@ QString TrackBarAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
-QVariant TrackBarAccessible::currentValue() const { return shown(bar()->value()); }
+QVariant TrackBarAccessible::currentValue() const {
+    return shown(bar()->value());
+}
 
 // The position whose shown value is closest to the one asked for.
 void TrackBarAccessible::setCurrentValue(const QVariant& value) {

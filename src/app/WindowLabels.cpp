@@ -27,6 +27,7 @@ void WindowLabels::flush() {
     for (auto& slot : slots_) {
         if (!slot.changed || !slot.label) continue;
         slot.changed = false;
-        slot.label->setFittedText(QString::fromUtf8(slot.text.data(), static_cast<qsizetype>(slot.text.size())));
+        slot.label->setFittedText(
+            QString::fromUtf8(slot.text.data(), static_cast<qsizetype>(slot.text.size())));
     }
 }

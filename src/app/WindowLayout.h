@@ -40,12 +40,27 @@ inline constexpr std::array<LabelSpec, 17> labels{{
     {"Label11", {96, 384, 42, 24}, "(ext.", 19, true, TextColour::WindowText, false},
     {"Label12", {96, 416, 96, 24}, "Pressung)", 19, true, TextColour::WindowText, false},
     {"Label13", {496, 560, 184, 24}, "(eff. Volumenstrom)", 19, true, TextColour::WindowText, false},
-    {"Label14", {176, 8, 675, 29}, "Zirvel Tessaro Q40 Volumenstrom zu ext. Pressung Tool", 24, true,
-     TextColour::Fuchsia, false},
-    {"Label15", {176, 48, 591, 24}, "Anleitung:  1) Lüfterstufe in Prozent einstellen (Schieber rechts)", 19,
-     true, TextColour::Blue, false},
-    {"Label16", {283, 80, 495, 24}, "2) Messwert ext. Pressung einstellen (Schieber links)", 19, true,
-     TextColour::Blue, false},
+    {"Label14",
+     {176, 8, 675, 29},
+     "Zirvel Tessaro Q40 Volumenstrom zu ext. Pressung Tool",
+     24,
+     true,
+     TextColour::Fuchsia,
+     false},
+    {"Label15",
+     {176, 48, 591, 24},
+     "Anleitung:  1) Lüfterstufe in Prozent einstellen (Schieber rechts)",
+     19,
+     true,
+     TextColour::Blue,
+     false},
+    {"Label16",
+     {283, 80, 495, 24},
+     "2) Messwert ext. Pressung einstellen (Schieber links)",
+     19,
+     true,
+     TextColour::Blue,
+     false},
     {"Label17", {283, 112, 299, 24}, "3) Volumenstrom unten ablesen", 19, true, TextColour::Blue, false},
 }};
 
@@ -67,7 +82,7 @@ struct TrackBarSpec {
     QRect rect;
     int minimum, maximum, position;
 };
-inline constexpr TrackBarSpec trackBar1{"TrackBar1", {768, 144, 45, 393}, 15, 99, 15};   // fan level
+inline constexpr TrackBarSpec trackBar1{"TrackBar1", {768, 144, 45, 393}, 15, 99, 15};  // fan level
 inline constexpr TrackBarSpec trackBar2{"TrackBar2", {48, 144, 45, 393}, 1, 140, 124};  // pressure
 
 inline constexpr int timer1IntervalMs = 1;

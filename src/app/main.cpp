@@ -17,9 +17,10 @@ QtMessageHandler defaultHandler = nullptr;
 void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (starting) {
         if (type == QtFatalMsg) {
-            std::fputs("zirvel-tessaro-q40: Kein Bildschirm erreichbar - das Programm braucht eine grafische "
-                       "Sitzung (DISPLAY oder WAYLAND_DISPLAY).\n",
-                       stderr);
+            std::fputs(
+                "zirvel-tessaro-q40: Kein Bildschirm erreichbar - das Programm braucht eine grafische "
+                "Sitzung (DISPLAY oder WAYLAND_DISPLAY).\n",
+                stderr);
             std::_Exit(1);
         }
         if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) return;

@@ -17,7 +17,6 @@ CurveLookup evaluateCurve(const CharacteristicCurve& curve, double pressure) {
     const Extended reciprocal = 1.0L / (Extended{s.upperPressure} - s.lowerPressure);
     const double w = static_cast<double>((Extended{pressure} - s.lowerPressure) * reciprocal);
     const double oneMinusW = static_cast<double>(1.0L - w);
-    const double flow =
-        static_cast<double>(Extended{oneMinusW} * s.lowerFlow + Extended{w} * s.upperFlow);
+    const double flow = static_cast<double>(Extended{oneMinusW} * s.lowerFlow + Extended{w} * s.upperFlow);
     return {flow, s};
 }

@@ -3,11 +3,11 @@
 namespace {
 
 // Pressure in Pa → flow in m³/h, as the manufacturer measured them.
-constexpr CurvePoint curve95[] = {{0, 552},     {99.5, 495},  {151.5, 467},  {247, 406},
-                                  {352.5, 335.5}, {457, 249}, {551, 153.5}, {731.5, 0}};
-constexpr CurvePoint curve85[] = {{0, 500},   {100.5, 441.5}, {148, 408},    {244, 335},
+constexpr CurvePoint curve95[] = {{0, 552},       {99.5, 495}, {151.5, 467}, {247, 406},
+                                  {352.5, 335.5}, {457, 249},  {551, 153.5}, {731.5, 0}};
+constexpr CurvePoint curve85[] = {{0, 500},   {100.5, 441.5}, {148, 408}, {244, 335},
                                   {341, 254}, {440.5, 131.5}, {565, 0}};
-constexpr CurvePoint curve75[] = {{0, 443},     {101.5, 368.5}, {149, 328.5},
+constexpr CurvePoint curve75[] = {{0, 443},       {101.5, 368.5}, {149, 328.5},
                                   {245.5, 242.5}, {325.5, 130},   {423, 0}};
 constexpr CurvePoint curve65[] = {{0, 367}, {99.5, 282.5}, {150, 233.5}, {219.5, 144.5}, {314, 0}};
 constexpr CurvePoint curve55[] = {{0, 298}, {98, 191}, {152, 109.5}, {218, 0}};
@@ -45,4 +45,6 @@ static_assert(tableWellFormed());
 
 }  // namespace
 
-const std::array<CharacteristicCurve, CurveTable::curveCount>& CurveTable::curves() { return table; }
+const std::array<CharacteristicCurve, CurveTable::curveCount>& CurveTable::curves() {
+    return table;
+}

@@ -40,7 +40,8 @@ std::optional<FlowResult> calculateFlow(MainWindowState& state) {
     const double a = static_cast<double>(Extended(band->upperLevel - state.FanLevel) / 10);
     const double b = static_cast<double>(Extended(state.FanLevel - band->lowerLevel) / 10);
     state.Flow = roundHalfEven(Extended{a} * lower.flow + Extended{b} * upper.flow);
-    return FlowResult{state.Flow, *band, state.FanLevel, lower.flow, upper.flow, lower.segment, upper.segment};
+    return FlowResult{state.Flow, *band,         state.FanLevel, lower.flow,
+                      upper.flow, lower.segment, upper.segment};
 }
 
 void computeFlow(MainWindowState& state, LabelWriter& labels, std::string_view decimalSeparator) {

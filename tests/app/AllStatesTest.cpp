@@ -45,7 +45,8 @@ TEST_F(WindowFixture, EveryReachableStateShowsWhatTheModelGives) {
             const QPoint centre(208 + flow, 532 - pressure / 2);
             if (flow > 0) {
                 ++marked;
-                for (const QPoint d : {QPoint(0, 0), QPoint(-4, 0), QPoint(4, 0), QPoint(0, -4), QPoint(0, 4)})
+                for (const QPoint d :
+                     {QPoint(0, 0), QPoint(-4, 0), QPoint(4, 0), QPoint(0, -4), QPoint(0, 4)})
                     ASSERT_EQ(pixel(centre.x() + d.x(), centre.y() + d.y()), lime) << d.x() << "," << d.y();
                 for (const QPoint d : {QPoint(-7, 0), QPoint(8, 0), QPoint(0, -7), QPoint(0, 8)})
                     ASSERT_NE(pixel(centre.x() + d.x(), centre.y() + d.y()), lime) << d.x() << "," << d.y();

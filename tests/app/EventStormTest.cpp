@@ -29,7 +29,8 @@ TEST_F(WindowFixture, SurvivesAnEventStormAndEndsAsAFreshWindowWould) {
     std::mt19937 random(20261215);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     QSlider* sliders[] = {slider("TrackBar1"), slider("TrackBar2")};
-    const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    const Qt::Key keys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 
     // The warm-up lets the allocator reach the high-water mark that random window sizes set.
     const int total = stormSize(), warmUp = total * 3 / 10;
@@ -104,7 +105,8 @@ TEST_F(WindowFixture, SurvivesAnEventStormAndEndsAsAFreshWindowWould) {
     EXPECT_EQ(window->state().Flow, fresh.state().Flow);
     const auto band = LevelBand::of(window->state().FanLevel);
     ASSERT_TRUE(band);
-    for (const int level : {band->lowerLevel, band->upperLevel}) {  // the other curves keep older values, by design
+    for (const int level :
+         {band->lowerLevel, band->upperLevel}) {  // the other curves keep older values, by design
         const auto i = CurveTable::indexOf(level);
         EXPECT_EQ(window->state().CurveFlow[i], fresh.state().CurveFlow[i]) << level;
         EXPECT_EQ(window->state().CurveSegments[i], fresh.state().CurveSegments[i]) << level;

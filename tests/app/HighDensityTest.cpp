@@ -44,7 +44,9 @@ TEST_F(WindowFixture, AScreenReaderHearsWhatEveryControlIsAndShows) {
     auto description = [](QObject* o) {
         return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description);
     };
-    auto value = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Value); };
+    auto value = [](QObject* o) {
+        return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Value);
+    };
     QWidget* chart = window->findChild<QWidget*>("Image1");
 
     EXPECT_EQ(name(slider("TrackBar1")), QString::fromUtf8("Lüfterstufe in %"));
@@ -55,8 +57,9 @@ TEST_F(WindowFixture, AScreenReaderHearsWhatEveryControlIsAndShows) {
     EXPECT_EQ(name(label("Label4")), "Externe Pressung 100 Pa");
     EXPECT_EQ(name(label("Label9")), "Volumenstrom 495 m3/h");
     EXPECT_EQ(name(chart), "Kennlinie bei 99 %, Betriebspunkt 495 m3/h bei 100 Pa");
-    for (QObject* o : std::initializer_list<QObject*>{slider("TrackBar1"), slider("TrackBar2"), label("Label2"),
-                                                      label("Label4"), label("Label9"), chart})
+    for (QObject* o :
+         std::initializer_list<QObject*>{slider("TrackBar1"), slider("TrackBar2"), label("Label2"),
+                                         label("Label4"), label("Label9"), chart})
         EXPECT_FALSE(description(o).isEmpty()) << o->objectName().toStdString();
 
     QTest::keyClick(slider("TrackBar2"), Qt::Key_Home);  // 715 Pa

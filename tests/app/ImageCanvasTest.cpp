@@ -15,7 +15,8 @@ QColor at(const ImageCanvas& c, int x, int y) {
     const QColor first = c.image().pixelColor(QPoint(int(p.x() * dpr), int(p.y() * dpr)));
     for (int dy = 0; dy < int(dpr); ++dy)
         for (int dx = 0; dx < int(dpr); ++dx)
-            if (c.image().pixelColor(int(p.x() * dpr) + dx, int(p.y() * dpr) + dy) != first) return QColor(1, 2, 3);
+            if (c.image().pixelColor(int(p.x() * dpr) + dx, int(p.y() * dpr) + dy) != first)
+                return QColor(1, 2, 3);
     return first;
 }
 
@@ -54,7 +55,8 @@ TEST_P(ImageCanvasAtDensity, ADiagonalLineIsOneLogicalPixelThick) {
     // Down each device column inside the line, the black run is about one logical pixel long.
     for (int x = 104; x < 116; ++x) {
         int run = 0;
-        for (int y = 0; y < im.height(); ++y) run += im.pixelColor(x * dpr - 100 * dpr + dpr / 2, y) == Qt::black;
+        for (int y = 0; y < im.height(); ++y)
+            run += im.pixelColor(x * dpr - 100 * dpr + dpr / 2, y) == Qt::black;
         EXPECT_GE(run, dpr) << x;
         EXPECT_LE(run, 2 * dpr) << x;
     }

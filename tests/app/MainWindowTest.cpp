@@ -6,14 +6,16 @@
 
 #include <QLocale>
 
-#include <cstdlib>
 #include <QTimer>
+#include <cstdlib>
 
 namespace {
 
 const QColor black(0, 0, 0), silver(192, 192, 192), lime(0, 255, 0);
 
-std::string sep() { return QLocale().decimalPoint().toStdString(); }
+std::string sep() {
+    return QLocale().decimalPoint().toStdString();
+}
 
 TEST(MainWindowStartUp, ReadoutsAreSetBeforeTheWindowShowsAndTheTimerFiresOnceAfter) {
     TZirvel_Utility_Tessaro_Q40_P_V w;
@@ -72,15 +74,16 @@ TEST_F(WindowFixture, HiddenLabelsFollowTheUsersLocaleAndVisibleOnesDoNot) {
 
 TEST_F(WindowFixture, DrawsTheStartUpChart) {
     // Frame: black outline of 208..757 × 152..531, silver inside.
-    for (const QPoint p : {QPoint(208, 152), QPoint(757, 152), QPoint(208, 531), QPoint(757, 531), QPoint(500, 152)})
+    for (const QPoint p :
+         {QPoint(208, 152), QPoint(757, 152), QPoint(208, 531), QPoint(757, 531), QPoint(500, 152)})
         EXPECT_EQ(chartPixel(p.x(), p.y()), black) << p.x() << "," << p.y();
     EXPECT_EQ(chartPixel(400, 300), silver);
     EXPECT_NE(chartPixel(758, 300), black);
     EXPECT_NE(chartPixel(400, 532), black);
     // The characteristic from (754, 527) at 10 Pa to (209, 167) at 730 Pa.
     EXPECT_EQ(chartPixel(754, 527), black);
-    EXPECT_EQ(chartPixel(218, 172), black);   // 720 Pa
-    EXPECT_EQ(chartPixel(209, 167), silver);  // a line leaves out its end point
+    EXPECT_EQ(chartPixel(218, 172), black);       // 720 Pa
+    EXPECT_EQ(chartPixel(209, 167), silver);      // a line leaves out its end point
     EXPECT_EQ(chartPixel(208 + 1, 162), silver);  // nothing drawn beyond the last positive flow
     // Guide lines at y = 482 up to x = 703, then down to the bottom edge.
     EXPECT_EQ(chartPixel(209, 482), black);
@@ -97,7 +100,7 @@ TEST_F(WindowFixture, DrawsTheStartUpChart) {
 }
 
 TEST_F(WindowFixture, ANegativeFlowDrawsNeitherCharacteristicNorMarker) {
-    slider("TrackBar1")->setValue(99);  // 15 %
+    slider("TrackBar1")->setValue(99);   // 15 %
     slider("TrackBar2")->setValue(140);  // 20 Pa
     EXPECT_EQ(text("Label2"), "15%");
     EXPECT_EQ(text("Label4"), "20Pa");
@@ -179,7 +182,7 @@ TEST_F(WindowFixture, KeysRedrawTheChartAtOnce) {
     QTest::keyClick(slider("TrackBar2"), Qt::Key_Home);  // 715 Pa
     EXPECT_EQ(text("Label9"), "14m3/h");
     EXPECT_EQ(chartPixel(222, 175), lime);
-    EXPECT_EQ(chartPixel(699, 485), silver);  // the old marker is gone
+    EXPECT_EQ(chartPixel(699, 485), silver);            // the old marker is gone
     QTest::keyClick(slider("TrackBar1"), Qt::Key_End);  // 15 %
     EXPECT_EQ(text("Label9"), "-1932m3/h");
     EXPECT_EQ(chartPixel(222, 175), silver);

@@ -45,8 +45,8 @@ TEST_F(TrackBarEvents, ADragFiresOnEveryStepAndOnceMoreWhenItEnds) {
     const int moved = changes;
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(handle.x(), 60));
     EXPECT_GT(bar.value(), 1);
-    EXPECT_GE(moved - pressed, 1);        // the drag's steps
-    EXPECT_EQ(changes, moved + 1);        // and its end
+    EXPECT_GE(moved - pressed, 1);  // the drag's steps
+    EXPECT_EQ(changes, moved + 1);  // and its end
 }
 
 }  // namespace

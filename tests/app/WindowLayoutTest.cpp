@@ -10,13 +10,13 @@ namespace {
 
 // The design table once more, by hand: name → left, top, width, height.
 const std::map<std::string, QRect> designed = {
-    {"Label2", {824, 304, 62, 37}},    {"Label4", {96, 328, 91, 37}},     {"Label9", {352, 552, 96, 37}},
-    {"Label10", {824, 344, 111, 24}},  {"Label11", {96, 384, 42, 24}},    {"Label12", {96, 416, 96, 24}},
-    {"Label13", {496, 560, 184, 24}},  {"Label14", {176, 8, 675, 29}},    {"Label15", {176, 48, 591, 24}},
-    {"Label16", {283, 80, 495, 24}},   {"Label17", {283, 112, 299, 24}},  {"Image1", {208, 152, 550, 380}},
+    {"Label2", {824, 304, 62, 37}},     {"Label4", {96, 328, 91, 37}},     {"Label9", {352, 552, 96, 37}},
+    {"Label10", {824, 344, 111, 24}},   {"Label11", {96, 384, 42, 24}},    {"Label12", {96, 416, 96, 24}},
+    {"Label13", {496, 560, 184, 24}},   {"Label14", {176, 8, 675, 29}},    {"Label15", {176, 48, 591, 24}},
+    {"Label16", {283, 80, 495, 24}},    {"Label17", {283, 112, 299, 24}},  {"Image1", {208, 152, 550, 380}},
     {"TrackBar1", {768, 144, 45, 393}}, {"TrackBar2", {48, 144, 45, 393}}, {"Button1", {16, 560, 75, 25}},
-    {"Button2", {144, 544, 75, 25}},   {"Label1", {8, 600, 32, 13}},      {"Label3", {240, 552, 32, 13}},
-    {"Label5", {160, 504, 32, 13}},    {"Label6", {168, 600, 32, 13}},    {"Label7", {160, 488, 32, 13}},
+    {"Button2", {144, 544, 75, 25}},    {"Label1", {8, 600, 32, 13}},      {"Label3", {240, 552, 32, 13}},
+    {"Label5", {160, 504, 32, 13}},     {"Label6", {168, 600, 32, 13}},    {"Label7", {160, 488, 32, 13}},
     {"Label8", {168, 584, 32, 13}},
 };
 
@@ -46,11 +46,12 @@ TEST_F(WindowFixture, LabelsAreSizedToTheirTextInAFontCloseToTheDesign) {
         const QFontMetrics fm(l->font());
         EXPECT_EQ(l->size(), QSize(fm.horizontalAdvance(l->text()), fm.height())) << name;
         EXPECT_LE(l->sizeHint().width(), l->width() + 1) << name;  // the text is not cut off
-        EXPECT_TRUE(l->autoFillBackground()) << name;  // opaque
+        EXPECT_TRUE(l->autoFillBackground()) << name;              // opaque
         EXPECT_NEAR(l->height(), rect.height(), 3) << name;
     }
     // The fixed texts measured against their design widths: within a few per cent.
-    for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17"}) {
+    for (const char* name :
+         {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17"}) {
         const double ratio = double(label(name)->width()) / designed.at(name).width();
         EXPECT_GT(ratio, 0.92) << name;
         EXPECT_LT(ratio, 1.05) << name;
@@ -109,10 +110,12 @@ TEST_F(WindowFixture, NoVisibleControlOverlapsAnotherOrIsClipped) {
         if (w->isVisible()) visible.push_back(w);
     ASSERT_EQ(visible.size(), 14u);  // 11 labels, the chart area, two track bars
     for (std::size_t i = 0; i < visible.size(); ++i) {
-        EXPECT_TRUE(window->rect().contains(visible[i]->geometry())) << visible[i]->objectName().toStdString();
+        EXPECT_TRUE(window->rect().contains(visible[i]->geometry()))
+            << visible[i]->objectName().toStdString();
         for (std::size_t j = i + 1; j < visible.size(); ++j)
             EXPECT_FALSE(visible[i]->geometry().intersects(visible[j]->geometry()))
-                << visible[i]->objectName().toStdString() << " and " << visible[j]->objectName().toStdString();
+                << visible[i]->objectName().toStdString() << " and "
+                << visible[j]->objectName().toStdString();
     }
     // Nor does the chart's marker margin reach another control.
     for (auto* w : visible)

@@ -33,8 +33,8 @@ struct Point {
 struct ChartCase {
     int levelPosition, pressurePosition;
     const char *level, *pressure, *flow;
-    Point start;                   // where the characteristic starts (10 Pa)
-    std::optional<Point> last;     // its last drawn point, if any
+    Point start;                     // where the characteristic starts (10 Pa)
+    std::optional<Point> last;       // its last drawn point, if any
     std::optional<Point> operating;  // the marked point, if the flow is positive
 };
 

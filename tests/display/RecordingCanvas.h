@@ -16,7 +16,9 @@ public:
     };
     std::vector<Call> calls;
 
-    void Rectangle(int l, int t, int r, int b) override { calls.push_back({Op::Rectangle, l, t, r, b, pen, brush}); }
+    void Rectangle(int l, int t, int r, int b) override {
+        calls.push_back({Op::Rectangle, l, t, r, b, pen, brush});
+    }
     void MoveTo(int x, int y) override { calls.push_back({Op::MoveTo, x, y, 0, 0, pen, brush}); }
     void LineTo(int x, int y) override { calls.push_back({Op::LineTo, x, y, 0, 0, pen, brush}); }
 

@@ -33,21 +33,21 @@ TEST_P(CurveLookupCases, FindsTheSegmentAndTheFlow) {
         EXPECT_NEAR(r.flow, c.flow, c.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CurveLookupCases,
-    testing::Values(LookupCase{95, 100, 99.5, 151.5, 494.7307692307692, 1e-12},
-                    // on a point: the segment that ends there, the point's own flow
-                    LookupCase{95, 99.5, 0, 99.5, 495, 0}, LookupCase{65, 150, 99.5, 150, 233.5, 0},
-                    LookupCase{95, 731.5, 551, 731.5, 0, 0},
-                    // beyond the last point: the last segment extended, negative flow
-                    LookupCase{95, 750, 551, 731.5, -15.732686980609405, 1e-12},
-                    LookupCase{85, 715, 440.5, 565, -158.43373493975903, 1e-12},
-                    LookupCase{15, 20, 0, 14.5, -15.172413793103448, 1e-12},
-                    LookupCase{45, 138, 75, 138, 0, 0}, LookupCase{25, 42, 0, 42, 0, 0},
-                    LookupCase{85, 565, 440.5, 565, 0, 0},
-                    // at or below 0 Pa the search stops at the first segment
-                    LookupCase{95, 0, 0, 99.5, 552, 0}, LookupCase{35, 0, 0, 81, 151, 0},
-                    LookupCase{15, -14.5, 0, 14.5, 80, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, CurveLookupCases,
+                         testing::Values(LookupCase{95, 100, 99.5, 151.5, 494.7307692307692, 1e-12},
+                                         // on a point: the segment that ends there, the point's own flow
+                                         LookupCase{95, 99.5, 0, 99.5, 495, 0},
+                                         LookupCase{65, 150, 99.5, 150, 233.5, 0},
+                                         LookupCase{95, 731.5, 551, 731.5, 0, 0},
+                                         // beyond the last point: the last segment extended, negative flow
+                                         LookupCase{95, 750, 551, 731.5, -15.732686980609405, 1e-12},
+                                         LookupCase{85, 715, 440.5, 565, -158.43373493975903, 1e-12},
+                                         LookupCase{15, 20, 0, 14.5, -15.172413793103448, 1e-12},
+                                         LookupCase{45, 138, 75, 138, 0, 0}, LookupCase{25, 42, 0, 42, 0, 0},
+                                         LookupCase{85, 565, 440.5, 565, 0, 0},
+                                         // at or below 0 Pa the search stops at the first segment
+                                         LookupCase{95, 0, 0, 99.5, 552, 0}, LookupCase{35, 0, 0, 81, 151, 0},
+                                         LookupCase{15, -14.5, 0, 14.5, 80, 0}));
 
 TEST(CurveLookup, ReturnsTheWholeSegmentWithItsFlows) {
     const auto r = evaluateCurve(CurveTable::curve(95), 100);

@@ -1,5 +1,5 @@
-#include "FlowCalculation.h"
 #include "CurveLookup.h"
+#include "FlowCalculation.h"
 #include "RecordingLabels.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +33,20 @@ TEST_P(FlowCases, GivesTheWholeNumberFlowAndItsReadout) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlowCases,
     testing::Values(FlowCase{99, 100, 495}, FlowCase{99, 145, 470}, FlowCase{95, 145, 470},  // 470.5 → even
-                    FlowCase{65, 150, 234},                                                 // 233.5 → even
+                    FlowCase{65, 150, 234},                                                  // 233.5 → even
                     FlowCase{72, 335, 72}, FlowCase{75, 130, 344}, FlowCase{64, 100, 273},
-                    FlowCase{55, 100, 188}, FlowCase{50, 100, 131}, FlowCase{15, 10, 12}, FlowCase{20, 10, 41},
-                    FlowCase{15, 20, -15}, FlowCase{15, 715, -1932}, FlowCase{90, 715, -72},
-                    FlowCase{95, 715, 14}, FlowCase{99, 20, 541}));
+                    FlowCase{55, 100, 188}, FlowCase{50, 100, 131}, FlowCase{15, 10, 12},
+                    FlowCase{20, 10, 41}, FlowCase{15, 20, -15}, FlowCase{15, 715, -1932},
+                    FlowCase{90, 715, -72}, FlowCase{95, 715, 14}, FlowCase{99, 20, 541}));
 
 // Sums within about 1e-13 of a half: only the extended sum lands on these.
-INSTANTIATE_TEST_SUITE_P(
-    NearlyHalf, FlowCases,
-    testing::Values(FlowCase{25, 75, -72}, FlowCase{25, 135, -202}, FlowCase{25, 195, -332},
-                    FlowCase{25, 435, -852}, FlowCase{25, 495, -982}, FlowCase{25, 675, -1372},
-                    FlowCase{29, 405, -713}, FlowCase{33, 405, -641}, FlowCase{34, 270, -367},
-                    FlowCase{34, 630, -1049}, FlowCase{55, 240, -36}, FlowCase{66, 475, -229}));
+INSTANTIATE_TEST_SUITE_P(NearlyHalf, FlowCases,
+                         testing::Values(FlowCase{25, 75, -72}, FlowCase{25, 135, -202},
+                                         FlowCase{25, 195, -332}, FlowCase{25, 435, -852},
+                                         FlowCase{25, 495, -982}, FlowCase{25, 675, -1372},
+                                         FlowCase{29, 405, -713}, FlowCase{33, 405, -641},
+                                         FlowCase{34, 270, -367}, FlowCase{34, 630, -1049},
+                                         FlowCase{55, 240, -36}, FlowCase{66, 475, -229}));
 
 TEST(FlowCalculation, LowersLevelsAbove95AndKeepsTheLoweredLevel) {
     MainWindowState state;

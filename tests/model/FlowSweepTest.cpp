@@ -53,7 +53,8 @@ TEST(FlowSweep, HoldsAcrossEveryReachableInput) {
             EXPECT_LE(state.Flow, std::nearbyint(std::max(lowerFlow, upperFlow)));
 
             const long double exact = ((upper - used) * referenceCurveFlow(lower, p) +
-                                       (used - lower) * referenceCurveFlow(upper, p)) / 10;
+                                       (used - lower) * referenceCurveFlow(upper, p)) /
+                                      10;
             EXPECT_LE(std::fabs(static_cast<long double>(state.Flow) - exact), 0.5L + 1e-9L);
             ++checked;
         }

@@ -74,8 +74,9 @@ TEST(NumberText, RealTextAgreesWithFifteenDigitRoundingEverywhere) {
         for (const auto& p : curve.points) values.insert(values.end(), {p.pressure, p.flow, -p.flow});
     for (int level = 15; level <= 95; level += 10)
         for (int p = 5; p <= 760; p += 5) values.push_back(evaluateCurve(CurveTable::curve(level), p).flow);
-    for (const double v : {1e15, 1e14, 999999999999999.0, 123456789012345678.0, 1e-4, 1.5e-4, 1e-5, 0.000123456,
-                           1e300, -1e-300, 5e-324, 0.1, 1.0 / 3, 2.5, 1e21, 0.5, 9.999999999999999e14})
+    for (const double v :
+         {1e15, 1e14, 999999999999999.0, 123456789012345678.0, 1e-4, 1.5e-4, 1e-5, 0.000123456, 1e300,
+          -1e-300, 5e-324, 0.1, 1.0 / 3, 2.5, 1e21, 0.5, 9.999999999999999e14})
         values.push_back(v);
     std::uint64_t bits = 0x9E3779B97F4A7C15u;  // a fixed pseudo-random walk over bit patterns
     for (int i = 0; i < 200000; ++i) {

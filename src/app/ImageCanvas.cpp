@@ -87,11 +87,26 @@ void ImageCanvas::MoveTo(int x, int y) {
 
 void ImageCanvas::LineTo(int x, int y) {
     const QPoint to(x, y);
-    if (pen.Width <= 1)
+    if (to == position_) return;  // nothing: a line leaves out its end point
+    if (pen.Width > 1)
+        wideLine(position_, to);
+    else if (wholeScale_ == 1)
         thinLine(position_, to, toQColor(pen.Color).rgb());
     else
-        wideLine(position_, to);
+        denseThinLine(position_, to);
     position_ = to;
+}
+
+// Above one device pixel per pixel, a thin line is drawn at the screen's own
+// resolution rather than as enlarged pixel steps: its start pixel whole, then
+// a stroke one pixel wide to the centre of its end pixel.
+void ImageCanvas::denseThinLine(QPoint from, QPoint to) {
+    const QColor colour = toQColor(pen.Color);
+    fill(QRect(from, QSize(1, 1)), colour.rgb());
+    auto& p = painter();
+    p.setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap));
+    const QPointF centre(0.5, 0.5);
+    p.drawLine(QPointF(from) + centre, QPointF(to) + centre);
 }
 
 // Bresenham from the start pixel up to, not including, the end pixel; each

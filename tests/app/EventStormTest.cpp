@@ -2,6 +2,9 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QPixmapCache>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,11 +13,23 @@
 
 namespace {
 
+// Resident memory once the style's pixmap cache (bounded by Qt, 10 MiB) is
+// emptied and the allocator has handed back what it holds free: what is
+// compared is what the program keeps, not caches and the heap's slack.
 long residentKiB() {
+    QPixmapCache::clear();
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
     return resident * 4;  // 4 KiB pages
+}
+
+// Measured at the window's design size: the window's pixels follow its size.
+long residentAtDesignSize(QWidget& window) {
+    window.resize(957, 657);
+    QApplication::processEvents();
+    return residentKiB();
 }
 
 int stormSize() {
@@ -38,7 +53,7 @@ TEST_F(WindowFixture, SurvivesAnEventStormAndEndsAsAFreshWindowWould) {
     long rssAfterWarmUp = 0;
     int sliderEvents = 0, otherEvents = 0;
     while (sliderEvents < total) {
-        if (sliderEvents == warmUp && rssAfterWarmUp == 0) rssAfterWarmUp = residentKiB();
+        if (sliderEvents == warmUp && rssAfterWarmUp == 0) rssAfterWarmUp = residentAtDesignSize(*window);
         if (pick(0, 9) == 0) {  // now and then, something else happens to the window
             switch (pick(0, 2)) {
                 case 0:
@@ -83,13 +98,11 @@ TEST_F(WindowFixture, SurvivesAnEventStormAndEndsAsAFreshWindowWould) {
         if (sliderEvents % 64 == 0) QApplication::processEvents();  // let the repaints through
     }
     if (dragged) QTest::mouseRelease(dragged, Qt::LeftButton, {}, QPoint(dragged->width() / 2, 10));
-    QApplication::processEvents();
-    const long rssAtEnd = residentKiB();
+    const long rssAtEnd = residentAtDesignSize(*window);
     std::printf("storm: %d slider events and %d others; resident %ld KiB after warm-up, %ld KiB at the end\n",
                 sliderEvents, otherEvents, rssAfterWarmUp, rssAtEnd);
 
     // A fresh window moved to the same positions.
-    window->resize(957, 657);
     TZirvel_Utility_Tessaro_Q40_P_V fresh;
     fresh.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.timer1Firings() > 0; }, 2000));

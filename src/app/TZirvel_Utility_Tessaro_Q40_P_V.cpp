@@ -65,20 +65,20 @@ TZirvel_Utility_Tessaro_Q40_P_V::~TZirvel_Utility_Tessaro_Q40_P_V() = default;
 
 void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) {
     int number = 0;
-    for (const auto& spec : WindowLayout::labels) {
-        auto* label = new FittedLabel(QString::fromUtf8(spec.text), this);
-        label->setObjectName(QString::fromLatin1(spec.name));
+    for (const auto& design : WindowLayout::labels) {
+        auto* label = new FittedLabel(QString::fromUtf8(design.text), this);
+        label->setObjectName(QString::fromLatin1(design.name));
         QFont f(fontFamily);
-        f.setPixelSize(spec.fontPixels);
-        f.setBold(spec.bold);
+        f.setPixelSize(design.fontPixels);
+        f.setBold(design.bold);
         label->setFont(f);
         QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, colourOf(spec.colour, palette()));
+        pal.setColor(QPalette::WindowText, colourOf(design.colour, palette()));
         label->setPalette(pal);
         label->setAutoFillBackground(true);  // opaque, in the window's colour
-        label->move(spec.designRect.topLeft());
+        label->move(design.rect.topLeft());
         label->fit();
-        if (spec.diagnostic) {
+        if (design.diagnostic) {
             label->setEnabled(false);
             label->hide();
         }
@@ -93,10 +93,10 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
         }
     }
 
-    auto makeButton = [this](const WindowLayout::ButtonSpec& spec) {
-        auto* b = new QPushButton(QString::fromLatin1(spec.text), this);
-        b->setObjectName(QString::fromLatin1(spec.name));
-        b->setGeometry(spec.rect);
+    auto makeButton = [this](const WindowLayout::ButtonDesign& design) {
+        auto* b = new QPushButton(QString::fromLatin1(design.text), this);
+        b->setObjectName(QString::fromLatin1(design.name));
+        b->setGeometry(design.rect);
         b->setEnabled(false);
         b->hide();
         return b;
@@ -104,12 +104,12 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
     Button1 = makeButton(WindowLayout::buttons[0]);
     Button2 = makeButton(WindowLayout::buttons[1]);
 
-    auto makeTrackBar = [this](const WindowLayout::TrackBarSpec& spec) {
+    auto makeTrackBar = [this](const WindowLayout::TrackBarDesign& design) {
         auto* t = new TrackBar(this);
-        t->setObjectName(QString::fromLatin1(spec.name));
-        t->setGeometry(spec.rect);
-        t->setRange(spec.minimum, spec.maximum);
-        t->setValue(spec.position);
+        t->setObjectName(QString::fromLatin1(design.name));
+        t->setGeometry(design.rect);
+        t->setRange(design.minimum, design.maximum);
+        t->setValue(design.position);
         return t;
     };
     TrackBar1 = makeTrackBar(WindowLayout::trackBar1);

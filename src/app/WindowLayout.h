@@ -15,9 +15,9 @@ inline constexpr int windowFontPixels = 11;
 
 enum class TextColour { WindowText, Fuchsia, Blue };
 
-struct LabelSpec {
+struct LabelDesign {
     const char* name;
-    QRect designRect;  // left, top, design width and height; labels then size to their text
+    QRect rect;  // left, top, design width and height; labels then size to their text
     const char* text;  // UTF-8
     int fontPixels;
     bool bold;
@@ -26,7 +26,7 @@ struct LabelSpec {
 };
 
 // In creation order.
-inline constexpr std::array<LabelSpec, 17> labels{{
+inline constexpr std::array<LabelDesign, 17> labels{{
     {"Label1", {8, 600, 32, 13}, "Label1", 11, false, TextColour::WindowText, true},
     {"Label2", {824, 304, 62, 37}, "15%", 32, false, TextColour::WindowText, false},
     {"Label3", {240, 552, 32, 13}, "Label3", 11, false, TextColour::WindowText, true},
@@ -67,23 +67,23 @@ inline constexpr std::array<LabelSpec, 17> labels{{
 // The picture control whose bounds are the chart area; it is created after Label9.
 inline constexpr QRect image1{208, 152, 550, 380};
 
-struct ButtonSpec {
+struct ButtonDesign {
     const char* name;
     QRect rect;
     const char* text;
 };
-inline constexpr std::array<ButtonSpec, 2> buttons{{
+inline constexpr std::array<ButtonDesign, 2> buttons{{
     {"Button1", {16, 560, 75, 25}, "Calculate"},
     {"Button2", {144, 544, 75, 25}, "Button2"},
 }};
 
-struct TrackBarSpec {
+struct TrackBarDesign {
     const char* name;
     QRect rect;
     int minimum, maximum, position;
 };
-inline constexpr TrackBarSpec trackBar1{"TrackBar1", {768, 144, 45, 393}, 15, 99, 15};  // fan level
-inline constexpr TrackBarSpec trackBar2{"TrackBar2", {48, 144, 45, 393}, 1, 140, 124};  // pressure
+inline constexpr TrackBarDesign trackBar1{"TrackBar1", {768, 144, 45, 393}, 15, 99, 15};  // fan level
+inline constexpr TrackBarDesign trackBar2{"TrackBar2", {48, 144, 45, 393}, 1, 140, 124};  // pressure
 
 inline constexpr int timer1IntervalMs = 1;
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-// The flow arithmetic is specified to the last digit in a type with a 64-bit
+// The flow figures are exact to the last digit only in a type with a 64-bit
 // significand; g++ on x86-64 gives that as long double (x87 extended).
 using Extended = long double;
 

@@ -5,6 +5,7 @@
 // a few sums near a half wrong, which is why the program does not use it.
 
 #include "CurveTable.h"
+#include "FlowCalculation.h"
 #include "LabelWriter.h"
 #include "LevelBand.h"
 #include "MainWindowState.h"
@@ -21,6 +22,7 @@ inline double plainDoubleCurveFlow(const CharacteristicCurve& curve, double pres
     return (1 - w) * seg.lowerFlow + w * seg.upperFlow;
 }
 
+// The same steps, texts included (they are the model's own), in plain double.
 inline void plainDoubleComputeFlow(MainWindowState& s, LabelWriter& labels, std::string_view sep) {
     labels.setLabelText("Label3", TextBuilder().integer(s.FanLevel).text("%").view());
     const auto band = LevelBand::of(s.FanLevel);
@@ -33,21 +35,6 @@ inline void plainDoubleComputeFlow(MainWindowState& s, LabelWriter& labels, std:
     s.CurveFlow[li] = lower;
     const double a = (band->upperLevel - s.FanLevel) / 10.0, b = (s.FanLevel - band->lowerLevel) / 10.0;
     s.Flow = static_cast<std::int32_t>(std::nearbyint(a * lower + b * upper));
-    labels.setLabelText("Label9", TextBuilder().integer(s.Flow).text("m3/h").view());
-    if (!band->writesDiagnostics) return;
-    const auto& seg = s.CurveSegments[ui];
-    labels.setLabelText("Label8", TextBuilder().real(upper, sep).text("m3/h").view());
-    labels.setLabelText("Label6", TextBuilder().real(lower, sep).text("m3/h").view());
-    labels.setLabelText("Label5", TextBuilder()
-                                      .real(seg.upperFlow, sep)
-                                      .text(" upper  m3/h ")
-                                      .real(seg.lowerFlow, sep)
-                                      .text(" lower  m3/h")
-                                      .view());
-    labels.setLabelText("Label7", TextBuilder()
-                                      .real(seg.upperPressure, sep)
-                                      .text(" upper  Pa ")
-                                      .real(seg.lowerPressure, sep)
-                                      .text(" lower  Pa")
-                                      .view());
+    writeFlowLabels({s.Flow, *band, s.FanLevel, lower, upper, s.CurveSegments[li], s.CurveSegments[ui]},
+                    labels, sep);
 }

@@ -83,7 +83,10 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
             label->hide();
         }
         labels_.attach(++number, label);
+        if (number == 2) Label2 = label;
+        if (number == 4) Label4 = label;
         if (number == 9) {
+            Label9 = label;
             // The picture control reserves the chart area and paints nothing itself.
             Image1 = new QWidget(this);
             Image1->setObjectName(QStringLiteral("Image1"));
@@ -199,12 +202,9 @@ void TZirvel_Utility_Tessaro_Q40_P_V::describeForAssistiveTechnology() {
     TrackBar2->setAccessibleDescription(QStringLiteral(
         "Stellt die gemessene externe Pressung ein, von 715 Pa oben bis 20 Pa unten, in Schritten "
         "von 5 Pa"));
-    findChild<QLabel*>(QStringLiteral("Label2"))
-        ->setAccessibleDescription(QStringLiteral("Eingestellte Lüfterstufe"));
-    findChild<QLabel*>(QStringLiteral("Label4"))
-        ->setAccessibleDescription(QStringLiteral("Eingestellte externe Pressung"));
-    findChild<QLabel*>(QStringLiteral("Label9"))
-        ->setAccessibleDescription(QStringLiteral("Effektiver Volumenstrom am Betriebspunkt"));
+    Label2->setAccessibleDescription(QStringLiteral("Eingestellte Lüfterstufe"));
+    Label4->setAccessibleDescription(QStringLiteral("Eingestellte externe Pressung"));
+    Label9->setAccessibleDescription(QStringLiteral("Effektiver Volumenstrom am Betriebspunkt"));
     Image1->setAccessibleDescription(QStringLiteral(
         "Diagramm der Lüfterkennlinie: Volumenstrom nach rechts in m3/h, externe Pressung nach "
         "oben in Pa; der grüne Punkt markiert den Betriebspunkt"));
@@ -215,12 +215,9 @@ void TZirvel_Utility_Tessaro_Q40_P_V::updateAccessibleTexts() {
     const int level = fanLevelFromPosition(TrackBar1->value());
     const int pressure = wholePressure(state_.Pressure);
     const int flow = state_.Flow;
-    findChild<QLabel*>(QStringLiteral("Label2"))
-        ->setAccessibleName(QStringLiteral("Lüfterstufe %1 %").arg(level));
-    findChild<QLabel*>(QStringLiteral("Label4"))
-        ->setAccessibleName(QStringLiteral("Externe Pressung %1 Pa").arg(pressure));
-    findChild<QLabel*>(QStringLiteral("Label9"))
-        ->setAccessibleName(QStringLiteral("Volumenstrom %1 m3/h").arg(flow));
+    Label2->setAccessibleName(QStringLiteral("Lüfterstufe %1 %").arg(level));
+    Label4->setAccessibleName(QStringLiteral("Externe Pressung %1 Pa").arg(pressure));
+    Label9->setAccessibleName(QStringLiteral("Volumenstrom %1 m3/h").arg(flow));
     Image1->setAccessibleName(
         flow > 0 ? QStringLiteral("Kennlinie bei %1 %, Betriebspunkt %2 m3/h bei %3 Pa")
                        .arg(level)

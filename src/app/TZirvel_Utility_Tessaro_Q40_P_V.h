@@ -64,6 +64,9 @@ private:
     int timer1Firings_ = 0;
     bool fittedToFrame_ = false;
 
+    QLabel* Label2 = nullptr;  // the three read-outs
+    QLabel* Label4 = nullptr;
+    QLabel* Label9 = nullptr;
     QWidget* Image1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;

@@ -48,15 +48,16 @@ void computeFlow(MainWindowState& state, LabelWriter& labels, std::string_view d
     // The level as it came in, before any lowering.
     labels.setLabelText("Label3", TextBuilder().integer(state.FanLevel).text("%").view());
 
-    const auto r = calculateFlow(state);
-    if (!r) return;
-    labels.setLabelText("Label9", TextBuilder().integer(r->flow).text("m3/h").view());
-    if (!r->band.writesDiagnostics) return;
+    if (const auto r = calculateFlow(state)) writeFlowLabels(*r, labels, decimalSeparator);
+}
 
-    const auto sep = decimalSeparator;
-    const auto& seg = r->upperSegment;
-    labels.setLabelText("Label8", TextBuilder().real(r->upperFlow, sep).text("m3/h").view());
-    labels.setLabelText("Label6", TextBuilder().real(r->lowerFlow, sep).text("m3/h").view());
+void writeFlowLabels(const FlowResult& r, LabelWriter& labels, std::string_view sep) {
+    labels.setLabelText("Label9", TextBuilder().integer(r.flow).text("m3/h").view());
+    if (!r.band.writesDiagnostics) return;
+
+    const auto& seg = r.upperSegment;
+    labels.setLabelText("Label8", TextBuilder().real(r.upperFlow, sep).text("m3/h").view());
+    labels.setLabelText("Label6", TextBuilder().real(r.lowerFlow, sep).text("m3/h").view());
     labels.setLabelText("Label5", TextBuilder()
                                       .real(seg.upperFlow, sep)
                                       .text(" upper  m3/h ")

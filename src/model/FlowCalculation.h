@@ -17,3 +17,7 @@ std::optional<FlowResult> calculateFlow(MainWindowState& state);
 // from 55 % up, Label5..Label8. Levels above 95 are lowered to 95 in the state.
 // A level outside 15..99 writes Label3 and leaves everything else as it was.
 void computeFlow(MainWindowState& state, LabelWriter& labels, std::string_view decimalSeparator);
+
+// The texts a calculation leaves: the flow read-out Label9 and, from 55 % up,
+// the diagnostics Label5..Label8.
+void writeFlowLabels(const FlowResult& result, LabelWriter& labels, std::string_view decimalSeparator);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdio>
+
+// Runs every reachable input through the calculation, labels included, and
+// compares the flow, the level used, both curves' flows and segments and the
+// texts with the reference table. Reports up to a few differences to `out`
+// and returns how many inputs differ.
+int countReferenceMismatches(std::FILE* out);

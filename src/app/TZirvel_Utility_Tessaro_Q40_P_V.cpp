@@ -7,7 +7,7 @@
 #include "SliderMapping.h"
 #include "TextBuilder.h"
 #include "TrackBar.h"
-#include "TrackBarAccessible.h"
+#include "WindowAccessibility.h"
 #include "WindowLayout.h"
 
 #include <QLabel>
@@ -46,12 +46,11 @@ TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent
     windowFont.setPixelSize(WindowLayout::windowFontPixels);
     setFont(windowFont);
 
-    // Before any control exists: Qt caches a control's accessible interface
-    // the first time it changes.
-    static const bool trackBarsDescribed = (TrackBarAccessible::installFactory(), true);
-    (void)trackBarsDescribed;
+    WindowAccessibility::installFactories();
     createControls(family);
-    describeForAssistiveTechnology();
+    accessibility_ = std::make_unique<WindowAccessibility>(
+        WindowAccessibility::Controls{TrackBar1, TrackBar2, Label2, Label4, Label9, Image1});
+    accessibility_->describe();
     move(WindowLayout::position);
     resize(WindowLayout::outerSize);  // the client area until the frame is known
 
@@ -186,47 +185,8 @@ void TZirvel_Utility_Tessaro_Q40_P_V::Button2Click() {
 void TZirvel_Utility_Tessaro_Q40_P_V::chartDrawn() {
     canvas_.finish();
     labels_.flush();
-    updateAccessibleTexts();
+    accessibility_->update(state_);
     update(canvas_.region());  // only the chart; the labels repaint themselves
-}
-
-void TZirvel_Utility_Tessaro_Q40_P_V::describeForAssistiveTechnology() {
-    TrackBar1->shownValue = [](int position) { return fanLevelFromPosition(position); };
-    TrackBar1->unit = QStringLiteral("%");
-    TrackBar1->setAccessibleName(QStringLiteral("Lüfterstufe in %"));
-    TrackBar1->setAccessibleDescription(
-        QStringLiteral("Stellt die Lüfterstufe ein, von 99 % oben bis 15 % unten, in Schritten von 1 %"));
-    TrackBar2->shownValue = [](int position) { return static_cast<int>(pressureFromPosition(position)); };
-    TrackBar2->unit = QStringLiteral("Pa");
-    TrackBar2->setAccessibleName(QStringLiteral("Externe Pressung in Pa"));
-    TrackBar2->setAccessibleDescription(QStringLiteral(
-        "Stellt die gemessene externe Pressung ein, von 715 Pa oben bis 20 Pa unten, in Schritten "
-        "von 5 Pa"));
-    Label2->setAccessibleDescription(QStringLiteral("Eingestellte Lüfterstufe"));
-    Label4->setAccessibleDescription(QStringLiteral("Eingestellte externe Pressung"));
-    Label9->setAccessibleDescription(QStringLiteral("Effektiver Volumenstrom am Betriebspunkt"));
-    Image1->setAccessibleDescription(QStringLiteral(
-        "Diagramm der Lüfterkennlinie: Volumenstrom nach rechts in m3/h, externe Pressung nach "
-        "oben in Pa; der grüne Punkt markiert den Betriebspunkt"));
-}
-
-// Kept current as the sliders move: what the read-outs and the chart show, in words.
-void TZirvel_Utility_Tessaro_Q40_P_V::updateAccessibleTexts() {
-    const int level = fanLevelFromPosition(TrackBar1->value());
-    const int pressure = wholePressure(state_.Pressure);
-    const int flow = state_.Flow;
-    Label2->setAccessibleName(QStringLiteral("Lüfterstufe %1 %").arg(level));
-    Label4->setAccessibleName(QStringLiteral("Externe Pressung %1 Pa").arg(pressure));
-    Label9->setAccessibleName(QStringLiteral("Volumenstrom %1 m3/h").arg(flow));
-    Image1->setAccessibleName(
-        flow > 0 ? QStringLiteral("Kennlinie bei %1 %, Betriebspunkt %2 m3/h bei %3 Pa")
-                       .arg(level)
-                       .arg(flow)
-                       .arg(pressure)
-                 : QStringLiteral("Kennlinie bei %1 %, kein Betriebspunkt: %2 m3/h bei %3 Pa")
-                       .arg(level)
-                       .arg(flow)
-                       .arg(pressure));
 }
 
 int TZirvel_Utility_Tessaro_Q40_P_V::fanLevelPosition() const {

@@ -7,12 +7,14 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class QLabel;
 class QPushButton;
 class QTimer;
 class TrackBar;
+class WindowAccessibility;
 
 // The one window: the fan-level slider on the right, the pressure slider on
 // the left, the chart between them and the flow read-out below. Each control
@@ -53,13 +55,12 @@ private:
     void wireEvents();
     QRect chartRegion() const;
     void chartDrawn();
-    void describeForAssistiveTechnology();
-    void updateAccessibleTexts();
     void fitOuterSizeToFrame();
 
     MainWindowState state_;
     ImageCanvas canvas_;
     WindowLabels labels_;
+    std::unique_ptr<WindowAccessibility> accessibility_;
     std::string decimalSeparator_;
     int timer1Firings_ = 0;
     bool fittedToFrame_ = false;

@@ -1,0 +1,32 @@
+#pragma once
+
+class QWidget;
+class TrackBar;
+struct MainWindowState;
+
+// What assistive technology learns of the window: the sliders' purpose and
+// unit, and the read-outs and the chart in words, kept current as the sliders
+// move. The window hands over its controls once and reports every redraw.
+class WindowAccessibility final {
+public:
+    struct Controls {
+        TrackBar* fanLevelSlider;  // TrackBar1
+        TrackBar* pressureSlider;  // TrackBar2
+        QWidget* fanLevelReadout;  // Label2
+        QWidget* pressureReadout;  // Label4
+        QWidget* flowReadout;      // Label9
+        QWidget* chart;            // Image1
+    };
+
+    // Before any control exists: Qt caches a control's accessible interface
+    // the first time it changes.
+    static void installFactories();
+
+    explicit WindowAccessibility(const Controls& controls);
+
+    void describe();
+    void update(const MainWindowState& state);
+
+private:
+    Controls c_;
+};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CurvePoint.h"
+#include "Extended.h"
 
 #include <span>
 
@@ -9,4 +10,7 @@
 struct CharacteristicCurve {
     int fanLevel;
     std::span<const CurvePoint> points;
+    // 1 / (pressure of point k + 1 − pressure of point k) for each segment k,
+    // worked out once when the program is built.
+    std::span<const Extended> spanReciprocals;
 };

@@ -1,6 +1,6 @@
 #include "CurveLookup.h"
 
-#include "ExtendedPrecision.h"
+#include "Extended.h"
 
 CurveLookup evaluateCurve(const CharacteristicCurve& curve, double pressure) {
     const auto& p = curve.points;
@@ -14,9 +14,8 @@ CurveLookup evaluateCurve(const CharacteristicCurve& curve, double pressure) {
 
     // Every operation in extended precision; w, 1 − w and the flow are held as
     // doubles. This is what makes 565 Pa on the 85 % curve exactly 0.
-    const Extended reciprocal = 1.0L / (Extended{s.upperPressure} - s.lowerPressure);
-    const double w = static_cast<double>((Extended{pressure} - s.lowerPressure) * reciprocal);
-    const double oneMinusW = static_cast<double>(1.0L - w);
-    const double flow = static_cast<double>(Extended{oneMinusW} * s.lowerFlow + Extended{w} * s.upperFlow);
+    const double w = static_cast<double>((Extended(pressure) - s.lowerPressure) * curve.spanReciprocals[k]);
+    const double oneMinusW = static_cast<double>(Extended(1.0) - w);
+    const double flow = static_cast<double>(Extended(oneMinusW) * s.lowerFlow + Extended(w) * s.upperFlow);
     return {flow, s};
 }

@@ -16,20 +16,40 @@ constexpr CurvePoint curve35[] = {{0, 151}, {81, 0}};
 constexpr CurvePoint curve25[] = {{0, 91}, {42, 0}};
 constexpr CurvePoint curve15[] = {{0, 40}, {14.5, 0}};
 
+template <std::size_t N>
+constexpr std::array<Extended, N - 1> spanReciprocalsOf(const CurvePoint (&points)[N]) {
+    std::array<Extended, N - 1> r;
+    for (std::size_t k = 0; k + 1 < N; ++k)
+        r[k] = Extended(1.0) / (Extended(points[k + 1].pressure) - points[k].pressure);
+    return r;
+}
+
+constexpr auto reciprocals95 = spanReciprocalsOf(curve95);
+constexpr auto reciprocals85 = spanReciprocalsOf(curve85);
+constexpr auto reciprocals75 = spanReciprocalsOf(curve75);
+constexpr auto reciprocals65 = spanReciprocalsOf(curve65);
+constexpr auto reciprocals55 = spanReciprocalsOf(curve55);
+constexpr auto reciprocals45 = spanReciprocalsOf(curve45);
+constexpr auto reciprocals35 = spanReciprocalsOf(curve35);
+constexpr auto reciprocals25 = spanReciprocalsOf(curve25);
+constexpr auto reciprocals15 = spanReciprocalsOf(curve15);
+
 constexpr std::array<CharacteristicCurve, CurveTable::curveCount> table = {{
-    {95, curve95},
-    {85, curve85},
-    {75, curve75},
-    {65, curve65},
-    {55, curve55},
-    {45, curve45},
-    {35, curve35},
-    {25, curve25},
-    {15, curve15},
+    {95, curve95, reciprocals95},
+    {85, curve85, reciprocals85},
+    {75, curve75, reciprocals75},
+    {65, curve65, reciprocals65},
+    {55, curve55, reciprocals55},
+    {45, curve45, reciprocals45},
+    {35, curve35, reciprocals35},
+    {25, curve25, reciprocals25},
+    {15, curve15, reciprocals15},
 }};
 
 constexpr bool wellFormed(const CharacteristicCurve& c) {
-    if (c.points.size() < 2 || c.points.front().pressure != 0 || c.points.back().flow != 0) return false;
+    if (c.points.size() < 2 || c.spanReciprocals.size() != c.points.size() - 1 ||
+        c.points.front().pressure != 0 || c.points.back().flow != 0)
+        return false;
     for (std::size_t i = 1; i < c.points.size(); ++i)
         if (!(c.points[i - 1].pressure < c.points[i].pressure)) return false;
     return true;

@@ -1,23 +1,32 @@
 #include "FlowCalculation.h"
 
 #include "CurveLookup.h"
-#include "ExtendedPrecision.h"
+#include "Extended.h"
 #include "LevelBand.h"
 #include "TextBuilder.h"
 
-#include <cmath>
+#include <array>
 
 namespace {
 
-// Round to the nearest whole number, halves to even, straight from the
-// extended sum. rintl follows the default rounding mode (to nearest, ties to
-// even) and compiles to one x87 instruction (2 ns, against 8 ns for lrintl
-// and 90 ns for nearbyintl). The whole result then goes through double, whose
-// conversion to int needs no switch of the x87 rounding mode: a direct cast
-// from long double switches it twice, which cost a third of the calculation.
-std::int32_t roundHalfEven(Extended x) {
-    return static_cast<std::int32_t>(static_cast<double>(std::rintl(x)));
-}
+// The level weights a = (upper level − level) / 10 and b = (level − lower
+// level) / 10 for every level a calculation can use (15..95), held as
+// doubles, worked out when the program is built.
+struct LevelWeights {
+    Extended lowerCurve, upperCurve;
+};
+
+constexpr std::array<LevelWeights, CurveTable::topLevel - CurveTable::bottomLevel + 1> levelWeights = [] {
+    std::array<LevelWeights, CurveTable::topLevel - CurveTable::bottomLevel + 1> table;
+    const Extended step = Extended::fromInteger(CurveTable::levelStep);
+    for (int level = CurveTable::bottomLevel; level <= CurveTable::topLevel; ++level) {
+        const LevelBand band = *LevelBand::of(level);
+        table[static_cast<std::size_t>(level - CurveTable::bottomLevel)] = {
+            static_cast<double>(Extended::fromInteger(band.upperLevel - level) / step),
+            static_cast<double>(Extended::fromInteger(level - band.lowerLevel) / step)};
+    }
+    return table;
+}();
 
 }  // namespace
 
@@ -37,9 +46,10 @@ std::optional<FlowResult> calculateFlow(MainWindowState& state) {
     state.CurveSegments[lowerIndex] = lower.segment;
 
     // The divisor is 10 in every band; in the top band the level is at most 95 by now.
-    const double a = static_cast<double>(Extended(band->upperLevel - state.FanLevel) / 10);
-    const double b = static_cast<double>(Extended(state.FanLevel - band->lowerLevel) / 10);
-    state.Flow = roundHalfEven(Extended{a} * lower.flow + Extended{b} * upper.flow);
+    const auto& w = levelWeights[static_cast<std::size_t>(state.FanLevel - CurveTable::bottomLevel)];
+    // The sum goes to a whole number straight from the extended value.
+    const Extended sum = w.lowerCurve * lower.flow + w.upperCurve * upper.flow;
+    state.Flow = static_cast<std::int32_t>(static_cast<double>(sum.roundedToWhole()));
     return FlowResult{state.Flow, *band,         state.FanLevel, lower.flow,
                       upper.flow, lower.segment, upper.segment};
 }

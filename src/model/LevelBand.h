@@ -9,5 +9,9 @@ struct LevelBand {
     bool writesDiagnostics;  // the hidden curve labels are filled from 55 % up
 
     // Levels 15..99; the top band runs from 85 to 99 because 95 % is the top of the data.
-    static std::optional<LevelBand> of(int fanLevel);
+    static constexpr std::optional<LevelBand> of(int fanLevel) {
+        if (fanLevel < 15 || fanLevel > 99) return std::nullopt;
+        const int lower = fanLevel >= 85 ? 85 : 15 + (fanLevel - 15) / 10 * 10;
+        return LevelBand{lower, lower + 10, lower >= 55};
+    }
 };

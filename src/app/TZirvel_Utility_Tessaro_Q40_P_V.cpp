@@ -1,6 +1,7 @@
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
 
 #include "BundledFonts.h"
+#include "CaptionPlacement.h"
 #include "FittedLabel.h"
 #include "FlowCalculation.h"
 #include "OperatingPointDisplay.h"
@@ -84,6 +85,10 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
         labels_.attach(++number, label);
         if (number == 2) Label2 = label;
         if (number == 4) Label4 = label;
+        if (number == 13) {
+            Label13 = label;
+            captionDesignLeft_ = design.rect.left();
+        }
         if (number == 9) {
             Label9 = label;
             // The picture control reserves the chart area and paints nothing itself.
@@ -180,13 +185,21 @@ void TZirvel_Utility_Tessaro_Q40_P_V::Button1Click() {
 void TZirvel_Utility_Tessaro_Q40_P_V::Button2Click() {
     computeFlow(state_, labels_, decimalSeparator_);
     labels_.flush();
+    makeRoomForTheFlow();
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::chartDrawn() {
     canvas_.finish();
     labels_.flush();
+    makeRoomForTheFlow();
     accessibility_->update(state_);
     update(canvas_.region());  // only the chart; the labels repaint themselves
+}
+
+// A long flow text pushes its caption to the right rather than run under it.
+void TZirvel_Utility_Tessaro_Q40_P_V::makeRoomForTheFlow() {
+    const QRect readout = Label9->geometry();
+    Label13->move(captionLeft(readout.x() + readout.width(), captionDesignLeft_), Label13->y());
 }
 
 int TZirvel_Utility_Tessaro_Q40_P_V::fanLevelPosition() const {
@@ -220,6 +233,7 @@ void TZirvel_Utility_Tessaro_Q40_P_V::paintEvent(QPaintEvent* event) {
 
 void TZirvel_Utility_Tessaro_Q40_P_V::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    makeRoomForTheFlow();  // the read-outs measure their texts when shown
     fitOuterSizeToFrame();
 }
 

@@ -55,6 +55,7 @@ private:
     void wireEvents();
     QRect chartRegion() const;
     void chartDrawn();
+    void makeRoomForTheFlow();
     void fitOuterSizeToFrame();
 
     MainWindowState state_;
@@ -64,10 +65,12 @@ private:
     std::string decimalSeparator_;
     int timer1Firings_ = 0;
     bool fittedToFrame_ = false;
+    int captionDesignLeft_ = 0;
 
     QLabel* Label2 = nullptr;  // the three read-outs
     QLabel* Label4 = nullptr;
     QLabel* Label9 = nullptr;
+    QLabel* Label13 = nullptr;  // the flow read-out's caption
     QWidget* Image1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;

@@ -1,9 +1,14 @@
+#include "CaptionPlacement.h"
 #include "FlowCalculation.h"
 #include "NullLabels.h"
 #include "RecordingLabels.h"
 #include "WindowFixture.h"
+#include "WindowLayout.h"
 
 #include <QLocale>
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -61,6 +66,48 @@ TEST_F(WindowFixture, EveryReachableStateShowsWhatTheModelGives) {
     RecordProperty("statesChecked", checked);
     RecordProperty("statesWithMarker", marked);
     std::printf("states checked: %d, with a marker: %d\n", checked, marked);
+}
+
+// The flow read-out is never covered: in every state no two visible controls
+// overlap and none reaches past the window. The caption beside the flow stays
+// put for every text up to "-999m3/h" and gives way only to longer ones.
+TEST_F(WindowFixture, EveryReachableStateKeepsTheControlsWholeAndApart) {
+    std::vector<QWidget*> visible;
+    for (auto* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) visible.push_back(w);
+    QLabel* flow = label("Label9");
+    QLabel* caption = label("Label13");
+    const QRect design =
+        std::ranges::find(WindowLayout::labels, std::string_view("Label13"), &WindowLayout::LabelDesign::name)
+            ->rect;
+    int moved = 0, widest = 0;
+    for (int lp = 15; lp <= 99; ++lp) {
+        slider("TrackBar1")->setValue(lp);
+        for (int pp = 1; pp <= 140; ++pp) {
+            slider("TrackBar2")->setValue(pp);
+            SCOPED_TRACE(testing::Message() << flow->text().toStdString());
+            ASSERT_GE(flow->width(), QFontMetrics(flow->font()).horizontalAdvance(flow->text()));
+            for (std::size_t i = 0; i < visible.size(); ++i) {
+                ASSERT_TRUE(window->rect().contains(visible[i]->geometry()))
+                    << visible[i]->objectName().toStdString();
+                for (std::size_t j = i + 1; j < visible.size(); ++j)
+                    ASSERT_FALSE(visible[i]->geometry().intersects(visible[j]->geometry()))
+                        << visible[i]->objectName().toStdString() << " and "
+                        << visible[j]->objectName().toStdString();
+            }
+            if (caption->x() != design.left()) {
+                ++moved;
+                ASSERT_GT(flow->text().size(), 8);
+                ASSERT_EQ(caption->x() - (flow->x() + flow->width()), captionGap);
+            }
+            ASSERT_EQ(caption->y(), design.top());
+            widest = std::max(widest, flow->width());
+        }
+    }
+    slider("TrackBar1")->setValue(15);
+    slider("TrackBar2")->setValue(124);
+    EXPECT_EQ(caption->x(), design.left());  // back in its place once the text is short again
+    std::printf("caption moved in %d states; widest flow read-out %d px\n", moved, widest);
 }
 
 }  // namespace

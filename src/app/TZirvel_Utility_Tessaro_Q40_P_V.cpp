@@ -46,6 +46,11 @@ TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent
     QFont windowFont(family);
     windowFont.setPixelSize(WindowLayout::windowFontPixels);
     setFont(windowFont);
+    // The background, and with it every label's, in the button-face colour.
+    QPalette face = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        face.setColor(group, QPalette::Window, face.color(group, QPalette::Button));
+    setPalette(face);
 
     WindowAccessibility::installFactories();
     createControls(family);

@@ -1,5 +1,7 @@
 #include "TrackBar.h"
 
+#include "TrackBarStyle.h"
+
 #include <QKeyEvent>
 
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {
@@ -12,11 +14,27 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {
     setSingleStep(1);
     setPageStep(2);
     setFocusPolicy(Qt::StrongFocus);
+    auto* style = new TrackBarStyle;
+    style->setParent(this);
+    setStyle(style);
     connect(this, &QSlider::valueChanged, this, [this] { fireChange(); });
 }
 
 void TrackBar::fireChange() {
     if (OnChange) OnChange();
+}
+
+// As on the platform's own track bar: Left acts as Up, Right as Down.
+void TrackBar::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) {
+        QSlider::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent turned(event->type(), key == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down, event->modifiers(),
+                     event->text(), event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QSlider::keyPressEvent(&turned);
+    event->setAccepted(turned.isAccepted());
 }
 
 void TrackBar::keyReleaseEvent(QKeyEvent* event) {

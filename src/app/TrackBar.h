@@ -5,9 +5,9 @@
 #include <functional>
 
 // A vertical slider with its minimum at the top, a tick on the right at every
-// position, one position per arrow key and two per page key. OnChange fires
-// on every change of position and once more when a drag, click or key press
-// ends, as the change handlers expect.
+// position, one position per arrow key and two per page key; Left moves as Up,
+// Right as Down. OnChange fires on every change of position and once more when
+// a drag, click or key press ends, as the change handlers expect.
 class TrackBar final : public QSlider {
 public:
     explicit TrackBar(QWidget* parent);
@@ -19,6 +19,7 @@ public:
     QString unit;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -134,4 +134,30 @@ TEST_F(WindowFixture, FocusStartsOnTheFanLevelSliderAndTabGoesToThePressureSlide
     EXPECT_EQ(QApplication::focusWidget(), slider("TrackBar1"));
 }
 
+// The window, the labels and the margin round the chart in the button-face
+// colour, told apart here from the window colour by a palette of its own.
+TEST(MainWindowLook, TheBackgroundIsTheButtonFaceColour) {
+    const QPalette original = QApplication::palette();
+    struct Restore {
+        QPalette p;
+        ~Restore() { QApplication::setPalette(p); }
+    } restore{original};
+    QPalette distinct = original;
+    const QColor face(230, 200, 170);
+    distinct.setColor(QPalette::Window, QColor(200, 220, 240));
+    distinct.setColor(QPalette::Button, face);
+    QApplication::setPalette(distinct);
+
+    TZirvel_Utility_Tessaro_Q40_P_V w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.timer1Firings() > 0; }, 2000));
+    const QImage shown = w.grab().toImage();
+    const qreal dpr = shown.devicePixelRatio();
+    auto px = [&](QPoint p) { return shown.pixelColor(int(p.x() * dpr), int(p.y() * dpr)); };
+    EXPECT_EQ(px({4, 4}), face);                                                 // the window
+    EXPECT_EQ(px(w.findChild<QLabel*>("Label10")->geometry().topLeft()), face);  // a label
+    EXPECT_EQ(px({204, 300}), face);                                             // beside the chart
+}
+
 }  // namespace

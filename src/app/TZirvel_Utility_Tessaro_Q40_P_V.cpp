@@ -2,6 +2,8 @@
 
 #include "BundledFonts.h"
 #include "CaptionPlacement.h"
+#include "ChartScale.h"
+#include "ChartView.h"
 #include "FittedLabel.h"
 #include "FlowCalculation.h"
 #include "OperatingPointDisplay.h"
@@ -13,23 +15,29 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
 
-// The marker's dot reaches up to 6 pixels past the point it marks, so the
-// persistent image covers that much around the chart area.
-constexpr int markerReach = 6;
+QRect toQRect(WindowRect r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor toQColor(CanvasColor c) {
+    return {c.red, c.green, c.blue};
+}
 
 QColor colourOf(WindowLayout::TextColour c, const QPalette& palette) {
     switch (c) {
         case WindowLayout::TextColour::Fuchsia:
-            return QColor(255, 0, 255);
+            return toQColor(WindowLayout::fuchsia);
         case WindowLayout::TextColour::Blue:
-            return QColor(0, 0, 255);
+            return toQColor(WindowLayout::blue);
         case WindowLayout::TextColour::WindowText:
             break;
     }
@@ -40,8 +48,8 @@ QColor colourOf(WindowLayout::TextColour c, const QPalette& palette) {
 
 TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent)
     : QWidget(parent), decimalSeparator_(QLocale().decimalPoint().toStdString()) {
-    setObjectName(QString::fromLatin1(WindowLayout::caption));
-    setWindowTitle(QString::fromLatin1(WindowLayout::caption));
+    setObjectName(toQString(WindowLayout::caption));
+    setWindowTitle(toQString(WindowLayout::caption));
     const QString family = loadBundledFonts();
     QFont windowFont(family);
     windowFont.setPixelSize(WindowLayout::windowFontPixels);
@@ -57,10 +65,9 @@ TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent
     accessibility_ = std::make_unique<WindowAccessibility>(
         WindowAccessibility::Controls{TrackBar1, TrackBar2, Label2, Label4, Label9, Image1});
     accessibility_->describe();
-    move(WindowLayout::position);
-    resize(WindowLayout::outerSize);  // the client area until the frame is known
+    move(WindowLayout::left, WindowLayout::top);
+    resize(WindowLayout::outerWidth, WindowLayout::outerHeight);  // the client area until the frame is known
 
-    canvas_.reset(chartRegion(), devicePixelRatioF(), palette().color(QPalette::Window));
     FormCreate();
     wireEvents();  // only now: setting the design positions fires no handler
     Timer1->start();
@@ -69,10 +76,13 @@ TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent
 TZirvel_Utility_Tessaro_Q40_P_V::~TZirvel_Utility_Tessaro_Q40_P_V() = default;
 
 void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) {
-    int number = 0;
+    // First, so it lies beneath every control: the marker may reach past the area.
+    chart_ = new ChartView(toQRect(WindowLayout::image1.grownBy(ChartScale::markerReach)), this);
+    chart_->onRedrawNeeded = [this] { TrackBar1Change(); };
+
     for (const auto& design : WindowLayout::labels) {
-        auto* label = new FittedLabel(QString::fromUtf8(design.text), this);
-        label->setObjectName(QString::fromLatin1(design.name));
+        auto* label = new FittedLabel(toQString(design.text), this);
+        label->setObjectName(toQString(design.name));
         QFont f(fontFamily);
         f.setPixelSize(design.fontPixels);
         f.setBold(design.bold);
@@ -81,34 +91,34 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
         pal.setColor(QPalette::WindowText, colourOf(design.colour, palette()));
         label->setPalette(pal);
         label->setAutoFillBackground(true);  // opaque, in the window's colour
-        label->move(design.rect.topLeft());
+        label->move(design.rect.left, design.rect.top);
         label->fit();
         if (design.diagnostic) {
             label->setEnabled(false);
             label->hide();
         }
-        labels_.attach(++number, label);
-        if (number == 2) Label2 = label;
-        if (number == 4) Label4 = label;
-        if (number == 13) {
+        labels_.attach(design.name, label);
+        if (design.name == WindowLayout::fanLevelReadout) Label2 = label;
+        if (design.name == WindowLayout::pressureReadout) Label4 = label;
+        if (design.name == WindowLayout::flowReadout) Label9 = label;
+        if (design.name == WindowLayout::flowCaption) {
             Label13 = label;
-            captionDesignLeft_ = design.rect.left();
+            captionDesignLeft_ = design.rect.left;
         }
-        if (number == 9) {
-            Label9 = label;
+        if (design.name == WindowLayout::image1CreatedAfter) {
             // The picture control reserves the chart area and paints nothing itself.
             Image1 = new QWidget(this);
-            Image1->setObjectName(QStringLiteral("Image1"));
-            Image1->setGeometry(WindowLayout::image1);
+            Image1->setObjectName(toQString(WindowLayout::image1Name));
+            Image1->setGeometry(toQRect(WindowLayout::image1));
             Image1->setAttribute(Qt::WA_NoSystemBackground);
             Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
     }
 
     auto makeButton = [this](const WindowLayout::ButtonDesign& design) {
-        auto* b = new QPushButton(QString::fromLatin1(design.text), this);
-        b->setObjectName(QString::fromLatin1(design.name));
-        b->setGeometry(design.rect);
+        auto* b = new QPushButton(toQString(design.text), this);
+        b->setObjectName(toQString(design.name));
+        b->setGeometry(toQRect(design.rect));
         b->setEnabled(false);
         b->hide();
         return b;
@@ -118,10 +128,10 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
 
     auto makeTrackBar = [this](const WindowLayout::TrackBarDesign& design) {
         auto* t = new TrackBar(this);
-        t->setObjectName(QString::fromLatin1(design.name));
-        t->setGeometry(design.rect);
-        t->setRange(design.minimum, design.maximum);
-        t->setValue(design.position);
+        t->setObjectName(toQString(design.name));
+        t->setGeometry(toQRect(design.rect));
+        t->setRange(design.scale.minimum, design.scale.maximum);
+        t->setValue(design.scale.designPosition);
         return t;
     };
     TrackBar1 = makeTrackBar(WindowLayout::trackBar1);
@@ -133,7 +143,7 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
     TrackBar1->setFocus();
 
     Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setObjectName(toQString(WindowLayout::timer1Name));
     Timer1->setInterval(WindowLayout::timer1IntervalMs);
 }
 
@@ -149,19 +159,19 @@ void TZirvel_Utility_Tessaro_Q40_P_V::FormCreate() {
     state_.FanLevel = 99;
     state_.Pressure = 100;
     const ChartArea area = chartArea();
-    canvas_.Rectangle(area.left, area.top, area.right(),
-                      area.bottom());  // the initial black pen, white brush
+    canvas().Rectangle(area.left, area.top, area.right(),
+                       area.bottom());  // the initial black pen, white brush
     TrackBar2Change();
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::TrackBar2Change() {
-    canvas_.clearAround(Image1->geometry());
+    chart_->canvas().clearAround(chartArea());
     applyPressureSlider(state_, *this);
     chartDrawn();
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::TrackBar1Change() {
-    canvas_.clearAround(Image1->geometry());
+    chart_->canvas().clearAround(chartArea());
     applyFanLevelSlider(state_, *this);
     chartDrawn();
 }
@@ -194,11 +204,10 @@ void TZirvel_Utility_Tessaro_Q40_P_V::Button2Click() {
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::chartDrawn() {
-    canvas_.finish();
     labels_.flush();
     makeRoomForTheFlow();
     accessibility_->update(state_);
-    update(canvas_.region());  // only the chart; the labels repaint themselves
+    chart_->drawn();  // only the chart; the labels repaint themselves
 }
 
 // A long flow text pushes its caption to the right rather than run under it.
@@ -219,21 +228,8 @@ ChartArea TZirvel_Utility_Tessaro_Q40_P_V::chartArea() const {
     return {r.left(), r.top(), r.width(), r.height()};
 }
 
-QRect TZirvel_Utility_Tessaro_Q40_P_V::chartRegion() const {
-    return Image1->geometry().adjusted(-markerReach, -markerReach, markerReach, markerReach);
-}
-
-// Only blits the persistent chart: the chart survives every repaint. On a
-// screen of another density the chart is first drawn anew at that density.
-void TZirvel_Utility_Tessaro_Q40_P_V::paintEvent(QPaintEvent* event) {
-    if (!event->rect().intersects(canvas_.region())) return;
-    if (canvas_.image().devicePixelRatio() != devicePixelRatioF()) {
-        canvas_.reset(chartRegion(), devicePixelRatioF(), palette().color(QPalette::Window));
-        TrackBar1Change();
-    }
-    QPainter p(this);
-    p.setClipRect(event->rect());
-    p.drawImage(canvas_.region().topLeft(), canvas_.image());
+Canvas& TZirvel_Utility_Tessaro_Q40_P_V::canvas() {
+    return chart_->canvas();
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::showEvent(QShowEvent* event) {
@@ -259,5 +255,5 @@ void TZirvel_Utility_Tessaro_Q40_P_V::fitOuterSizeToFrame() {
     const QSize frame = frameGeometry().size() - size();
     if (frame.width() <= 0 && frame.height() <= 0) return;
     fittedToFrame_ = true;
-    resize(WindowLayout::outerSize - frame);
+    resize(QSize(WindowLayout::outerWidth, WindowLayout::outerHeight) - frame);
 }

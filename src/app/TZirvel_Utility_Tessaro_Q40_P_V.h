@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ImageCanvas.h"
 #include "MainWindowState.h"
 #include "OperatingPointView.h"
 #include "WindowLabels.h"
@@ -10,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class ChartView;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -33,11 +33,10 @@ public:
 
     const MainWindowState& state() const { return state_; }
     // The persistent chart image and the window region it covers.
-    const ImageCanvas& chart() const { return canvas_; }
+    const ChartView& chart() const { return *chart_; }
     int timer1Firings() const { return timer1Firings_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -47,19 +46,17 @@ private:
     int fanLevelPosition() const override;
     int pressurePosition() const override;
     ChartArea chartArea() const override;
-    Canvas& canvas() override { return canvas_; }
+    Canvas& canvas() override;
     LabelWriter& labels() override { return labels_; }
     std::string_view decimalSeparator() const override { return decimalSeparator_; }
 
     void createControls(const QString& fontFamily);
     void wireEvents();
-    QRect chartRegion() const;
     void chartDrawn();
     void makeRoomForTheFlow();
     void fitOuterSizeToFrame();
 
     MainWindowState state_;
-    ImageCanvas canvas_;
     WindowLabels labels_;
     std::unique_ptr<WindowAccessibility> accessibility_;
     std::string decimalSeparator_;
@@ -72,6 +69,7 @@ private:
     QLabel* Label9 = nullptr;
     QLabel* Label13 = nullptr;  // the flow read-out's caption
     QWidget* Image1 = nullptr;
+    ChartView* chart_ = nullptr;  // drawn on by the handlers, over Image1's bounds and the marker's reach
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     TrackBar* TrackBar1 = nullptr;

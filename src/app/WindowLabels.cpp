@@ -2,25 +2,26 @@
 
 #include "FittedLabel.h"
 
-#include <charconv>
+#include <cassert>
 
-void WindowLabels::attach(int number, FittedLabel* label) {
-    auto& slot = slots_.at(static_cast<std::size_t>(number));
-    slot.label = label;
-    slot.text = label->text().toStdString();
+WindowLabels::Slot* WindowLabels::slotOf(std::string_view labelName) {
+    const std::size_t i = WindowLayout::labelIndex(labelName);
+    assert(i < slots_.size() && "a label name the window's layout does not have");
+    return i < slots_.size() ? &slots_[i] : nullptr;
+}
+
+void WindowLabels::attach(std::string_view labelName, FittedLabel* label) {
+    if (Slot* slot = slotOf(labelName)) {
+        slot->label = label;
+        slot->text = label->text().toStdString();
+    }
 }
 
 void WindowLabels::setLabelText(std::string_view labelName, std::string_view text) {
-    constexpr std::string_view prefix = "Label";
-    if (!labelName.starts_with(prefix)) return;
-    int number = 0;
-    const auto digits = labelName.substr(prefix.size());
-    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (r.ec != std::errc{} || r.ptr != digits.data() + digits.size() || number < 1 || number > count) return;
-    auto& slot = slots_[static_cast<std::size_t>(number)];
-    if (slot.text == text) return;
-    slot.text.assign(text);
-    slot.changed = true;
+    Slot* slot = slotOf(labelName);
+    if (!slot || slot->text == text) return;
+    slot->text.assign(text);
+    slot->changed = true;
 }
 
 void WindowLabels::flush() {

@@ -33,6 +33,10 @@ struct Brush {
 //    becomes the current position. Wide pens have round ends.
 class Canvas {
 public:
+    // How many pixels past a line's end points a pen of this width can mark:
+    // a round end reaches half the width out; a thin line stays in its pixels.
+    static constexpr int penReach(int penWidth) { return penWidth > 1 ? (penWidth + 1) / 2 : 0; }
+
     Pen pen;      // a black 1-pixel pen to begin with
     Brush brush;  // a white brush to begin with
 

@@ -1,10 +1,7 @@
 #pragma once
 
-// Where the chart goes, in window pixels: the bounds of the picture control
-// that reserves it. One pixel per m³/h rightwards, one per 2 Pa upwards.
-struct ChartArea {
-    int left, top, width, height;
+#include "WindowRect.h"
 
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
-};
+// Where the chart goes, in window pixels: the bounds of the picture control
+// that reserves it (see ChartScale for how values map into it).
+using ChartArea = WindowRect;

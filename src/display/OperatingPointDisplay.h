@@ -8,5 +8,5 @@
 void applyPressureSlider(MainWindowState& state, OperatingPointView& view);
 
 // The fan-level slider moved: take its level, show it, and redraw the chart
-// of that level's characteristic (10..750 Pa) with the operating point marked.
+// of that level's characteristic over the sweep with the operating point marked.
 void applyFanLevelSlider(MainWindowState& state, OperatingPointView& view);

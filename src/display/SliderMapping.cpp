@@ -1,13 +1,15 @@
 #include "SliderMapping.h"
 
+#include "SliderScale.h"
+
 #include <cmath>
 
 double pressureFromPosition(int trackBar2Position) {
-    return (141 - trackBar2Position) * 5 + 15;
+    return pressureScale.valueAt(trackBar2Position);
 }
 
 std::int32_t fanLevelFromPosition(int trackBar1Position) {
-    return 114 - trackBar1Position;
+    return fanLevelScale.valueAt(trackBar1Position);
 }
 
 std::int32_t wholePressure(double pressure) {

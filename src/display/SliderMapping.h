@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-// The pressure slider runs 1 (top, 715 Pa) to 140 (bottom, 20 Pa) in 5 Pa steps.
+// The sliders' positions as the calculation's inputs (see SliderScale).
 double pressureFromPosition(int trackBar2Position);
-
-// The fan-level slider runs 15 (top, 99 %) to 99 (bottom, 15 %).
 std::int32_t fanLevelFromPosition(int trackBar1Position);
 
 // The chosen pressure as a whole number, halves to the even one.

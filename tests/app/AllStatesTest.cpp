@@ -1,7 +1,9 @@
 #include "CaptionPlacement.h"
+#include "ChartScale.h"
 #include "FlowCalculation.h"
 #include "NullLabels.h"
 #include "RecordingLabels.h"
+#include "SliderScale.h"
 #include "WindowFixture.h"
 #include "WindowLayout.h"
 
@@ -21,9 +23,8 @@ TEST_F(WindowFixture, EveryReachableStateShowsWhatTheModelGives) {
     QSlider* levelSlider = slider("TrackBar1");
     QSlider* pressureSlider = slider("TrackBar2");
     const auto& c = window->chart();
-    const qreal dpr = c.image().devicePixelRatio();
     auto pixel = [&](int x, int y) {
-        return c.image().pixel(int((x - c.region().left()) * dpr), int((y - c.region().top()) * dpr));
+        return c.image().pixel(c.canvas().deviceColumn(x), c.canvas().deviceRow(y));
     };
 
     int checked = 0, marked = 0;
@@ -33,7 +34,7 @@ TEST_F(WindowFixture, EveryReachableStateShowsWhatTheModelGives) {
         for (int step = 0; step < 140; ++step) {
             const int pp = lp % 2 ? 1 + step : 140 - step;  // back and forth: every move is one step
             pressureSlider->setValue(pp);
-            const int level = 114 - lp, pressure = 720 - 5 * pp;
+            const int level = fanLevelScale.valueAt(lp), pressure = pressureScale.valueAt(pp);
             SCOPED_TRACE(testing::Message() << level << " % at " << pressure << " Pa");
 
             MainWindowState model;
@@ -47,7 +48,8 @@ TEST_F(WindowFixture, EveryReachableStateShowsWhatTheModelGives) {
             ASSERT_EQ(window->state().Flow, model.Flow);
 
             const int flow = model.Flow;
-            const QPoint centre(208 + flow, 532 - pressure / 2);
+            const QPoint centre(ChartScale::x(WindowLayout::image1, flow),
+                                ChartScale::y(WindowLayout::image1, pressure));
             if (flow > 0) {
                 ++marked;
                 for (const QPoint d :
@@ -75,11 +77,11 @@ TEST_F(WindowFixture, EveryReachableStateKeepsTheControlsWholeAndApart) {
     std::vector<QWidget*> visible;
     for (auto* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->isVisible()) visible.push_back(w);
+    // The chart's image lies under the chart area, reaching past it by the marker's reach.
+    std::erase(visible, static_cast<QWidget*>(const_cast<ChartView*>(&window->chart())));
     QLabel* flow = label("Label9");
     QLabel* caption = label("Label13");
-    const QRect design =
-        std::ranges::find(WindowLayout::labels, std::string_view("Label13"), &WindowLayout::LabelDesign::name)
-            ->rect;
+    const WindowRect design = WindowLayout::label(WindowLayout::flowCaption).rect;
     int moved = 0, widest = 0;
     for (int lp = 15; lp <= 99; ++lp) {
         slider("TrackBar1")->setValue(lp);
@@ -95,18 +97,18 @@ TEST_F(WindowFixture, EveryReachableStateKeepsTheControlsWholeAndApart) {
                         << visible[i]->objectName().toStdString() << " and "
                         << visible[j]->objectName().toStdString();
             }
-            if (caption->x() != design.left()) {
+            if (caption->x() != design.left) {
                 ++moved;
                 ASSERT_GT(flow->text().size(), 8);
                 ASSERT_EQ(caption->x() - (flow->x() + flow->width()), captionGap);
             }
-            ASSERT_EQ(caption->y(), design.top());
+            ASSERT_EQ(caption->y(), design.top);
             widest = std::max(widest, flow->width());
         }
     }
     slider("TrackBar1")->setValue(15);
     slider("TrackBar2")->setValue(124);
-    EXPECT_EQ(caption->x(), design.left());  // back in its place once the text is short again
+    EXPECT_EQ(caption->x(), design.left);  // back in its place once the text is short again
     std::printf("caption moved in %d states; widest flow read-out %d px\n", moved, widest);
 }
 

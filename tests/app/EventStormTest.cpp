@@ -1,4 +1,5 @@
 #include "LevelBand.h"
+#include "SliderScale.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -125,7 +126,7 @@ TEST_F(WindowFixture, SurvivesAnEventStormAndEndsAsAFreshWindowWould) {
         EXPECT_EQ(window->state().CurveSegments[i], fresh.state().CurveSegments[i]) << level;
     }
     std::vector<const char*> compared = {"Label2", "Label3", "Label4", "Label9"};
-    if (114 - sliders[0]->value() >= 55)  // the diagnostics below 55 % keep older texts
+    if (fanLevelScale.valueAt(sliders[0]->value()) >= 55)  // the diagnostics below 55 % keep older texts
         compared.insert(compared.end(), {"Label5", "Label6", "Label7", "Label8"});
     for (const char* name : compared)
         EXPECT_EQ(text(name), fresh.findChild<QLabel*>(name)->text().toStdString()) << name;

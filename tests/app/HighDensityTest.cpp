@@ -21,21 +21,33 @@ TEST_F(WindowFixture, TheChartIsDrawnCrispAtTheScreensOwnResolution) {
     for (int y = 0; y < im.height(); ++y)
         for (int x = 0; x < im.width(); ++x) ASSERT_TRUE(allowed.contains(im.pixel(x, y))) << x << "," << y;
 
-    // The frame's left edge is one logical pixel: dpr device columns.
-    const int row = int((300 - c.region().top()) * dpr);
-    const int edge = int((208 - c.region().left()) * dpr);
-    for (int i = 0; i < int(dpr); ++i) EXPECT_EQ(im.pixel(edge + i, row), qRgb(0, 0, 0)) << i;
-    EXPECT_EQ(im.pixel(edge + int(dpr), row), qRgb(192, 192, 192));
+    // The frame's left edge and the guide lines are one line width of device
+    // pixels wide, and the dot's centre lies on the operating point, where the
+    // guide lines meet, within half a device pixel.
+    const int lineWidth = c.canvas().thinLineWidth();
+    const auto blackRun = [&](int x0, int y0, int dx, int dy, int steps) {
+        int n = 0;
+        for (int i = 0; i < steps; ++i) n += im.pixel(x0 + i * dx, y0 + i * dy) == qRgb(0, 0, 0);
+        return n;
+    };
+    const int row = c.canvas().deviceRow(300);
+    EXPECT_EQ(blackRun(0, row, 1, 0, c.canvas().deviceColumn(300)), lineWidth);  // the frame's left edge
+    const int column = c.canvas().deviceColumn(400);
+    EXPECT_EQ(blackRun(column, c.canvas().deviceRow(460), 0, 1,
+                       c.canvas().deviceRow(500) - c.canvas().deviceRow(460)),
+              lineWidth);  // the horizontal guide line at 482
+    EXPECT_EQ(blackRun(c.canvas().deviceColumn(690), c.canvas().deviceRow(510), 1, 0,
+                       c.canvas().deviceColumn(720) - c.canvas().deviceColumn(690)),
+              lineWidth);  // the vertical one at 703
 
-    // The marker's centre lies on the operating point, where the guide lines meet.
     double sx = 0, sy = 0;
     int n = 0;
     for (int y = 0; y < im.height(); ++y)
         for (int x = 0; x < im.width(); ++x)
             if (im.pixel(x, y) == qRgb(0, 255, 0)) sx += x + 0.5, sy += y + 0.5, ++n;
     ASSERT_GT(n, 0);
-    EXPECT_NEAR(sx / n, (703 - c.region().left() + 0.5) * dpr, 1.0);
-    EXPECT_NEAR(sy / n, (482 - c.region().top() + 0.5) * dpr, 1.0);
+    EXPECT_NEAR(sx / n, (703 - c.region().left() + 0.5) * dpr, 0.5);
+    EXPECT_NEAR(sy / n, (482 - c.region().top() + 0.5) * dpr, 0.5);
     EXPECT_NEAR(n / (dpr * dpr), 95, 25);  // about 10 pixels across
 }
 

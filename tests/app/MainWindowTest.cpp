@@ -1,8 +1,11 @@
+#include "ChartScale.h"
 #include "CurveLookup.h"
 #include "FlowCalculation.h"
 #include "NullLabels.h"
 #include "NumberText.h"
+#include "SliderScale.h"
 #include "WindowFixture.h"
+#include "WindowLayout.h"
 
 #include <QLocale>
 
@@ -95,8 +98,8 @@ TEST_F(WindowFixture, DrawsTheStartUpChart) {
     EXPECT_EQ(chartPixel(700, 479), lime);
     EXPECT_EQ(chartPixel(707, 486), lime);
     EXPECT_EQ(chartPixel(699, 485), lime);
-    EXPECT_EQ(window->chart().pen.Width, 1);
-    EXPECT_EQ(window->chart().pen.Color, clBlack);
+    EXPECT_EQ(window->chart().canvas().pen.Width, 1);
+    EXPECT_EQ(window->chart().canvas().pen.Color, clBlack);
 }
 
 TEST_F(WindowFixture, ANegativeFlowDrawsNeitherCharacteristicNorMarker) {
@@ -107,8 +110,8 @@ TEST_F(WindowFixture, ANegativeFlowDrawsNeitherCharacteristicNorMarker) {
     EXPECT_EQ(text("Label9"), "-15m3/h");
     for (int y = 153; y < 531; ++y)
         for (int x = 209; x < 757; ++x) ASSERT_EQ(chartPixel(x, y), silver) << x << "," << y;
-    EXPECT_EQ(window->chart().pen.Width, 1);
-    EXPECT_EQ(window->chart().pen.Color, clBlack);
+    EXPECT_EQ(window->chart().canvas().pen.Width, 1);
+    EXPECT_EQ(window->chart().canvas().pen.Color, clBlack);
 }
 
 TEST_F(WindowFixture, TheChartSurvivesRepaintsAndHideShow) {
@@ -132,8 +135,8 @@ TEST_F(WindowFixture, ANewChartWipesTheMarkerLeftOutsideTheArea) {
     for (int lp = 15; lp <= 99 && !levelPos; ++lp)
         for (int pp = 1; pp <= 140 && !levelPos; ++pp) {
             MainWindowState s;
-            s.FanLevel = 114 - lp;
-            s.Pressure = 720 - 5 * pp;
+            s.FanLevel = fanLevelScale.valueAt(lp);
+            s.Pressure = pressureScale.valueAt(pp);
             computeFlow(s, ignore, ".");
             if (s.Flow == 1) levelPos = lp, pressurePos = pp;
         }
@@ -141,7 +144,7 @@ TEST_F(WindowFixture, ANewChartWipesTheMarkerLeftOutsideTheArea) {
     slider("TrackBar1")->setValue(levelPos);
     slider("TrackBar2")->setValue(pressurePos);
     ASSERT_EQ(text("Label9"), "1m3/h");
-    EXPECT_EQ(chartPixel(205, 532 - (720 - 5 * pressurePos) / 2), lime);
+    EXPECT_EQ(chartPixel(205, ChartScale::y(WindowLayout::image1, pressureScale.valueAt(pressurePos))), lime);
 
     slider("TrackBar2")->setValue(124);
     for (int y = 146; y < 538; ++y)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartView.h"
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
 
 #include <QLabel>
@@ -23,12 +24,11 @@ protected:
     QLabel* label(const char* name) const { return window->findChild<QLabel*>(QString::fromLatin1(name)); }
     QSlider* slider(const char* name) const { return window->findChild<QSlider*>(QString::fromLatin1(name)); }
     std::string text(const char* name) const { return label(name)->text().toStdString(); }
-    // The logical pixel (x, y) of the window's persistent chart.
+    // The window pixel (x, y) of the persistent chart, as Qt shows it: the
+    // first device pixel a one-pixel line there covers.
     QColor chartPixel(int x, int y) const {
         const auto& c = window->chart();
-        const qreal dpr = c.image().devicePixelRatio();
-        const QPoint p = QPoint(x, y) - c.region().topLeft();
-        return c.image().pixelColor(int(p.x() * dpr), int(p.y() * dpr));
+        return c.image().pixelColor(c.canvas().deviceColumn(x), c.canvas().deviceRow(y));
     }
 
     std::unique_ptr<TZirvel_Utility_Tessaro_Q40_P_V> window;

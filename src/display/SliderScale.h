@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+// What a slider's positions stand for: positions minimum..maximum from the top
+// down, each worth `step` units less than the one above it. The one owner of
+// the sliders' ranges, their design positions and the values at their ends,
+// for the window, its spoken texts and every other front-end alike.
+struct SliderScale {
+    int minimum, maximum;  // positions; the minimum is at the top
+    int designPosition;    // where the slider stands when the program starts
+    int valueAtZero;       // the value position 0 would have
+    int step;              // units per position
+    std::string_view unit;
+
+    constexpr int valueAt(int position) const { return valueAtZero - step * position; }
+    // The position showing `value`, for a value on the scale.
+    constexpr int positionOf(int value) const { return (valueAtZero - value) / step; }
+    constexpr bool shows(int value) const {
+        return (valueAtZero - value) % step == 0 && positionOf(value) >= minimum &&
+               positionOf(value) <= maximum;
+    }
+    constexpr int topValue() const { return valueAt(minimum); }
+    constexpr int bottomValue() const { return valueAt(maximum); }
+};
+
+// The fan-level slider TrackBar1: 99 % at the top down to 15 % at the bottom.
+inline constexpr SliderScale fanLevelScale{15, 99, 15, 114, 1, "%"};
+
+// The pressure slider TrackBar2: 715 Pa at the top down to 20 Pa at the bottom
+// in 5 Pa steps; the design position 124 is 100 Pa.
+inline constexpr SliderScale pressureScale{1, 140, 124, 720, 5, "Pa"};

@@ -19,11 +19,19 @@ void ChartView::reset() {
                   {static_cast<std::uint8_t>(bg.red()), static_cast<std::uint8_t>(bg.green()),
                    static_cast<std::uint8_t>(bg.blue())},
                   RasterCanvas::PixelOrder::Rgb32);
-    // Read-only wrapper around the canvas's buffer; valid until the next reset.
-    image_ =
-        QImage(reinterpret_cast<const uchar*>(canvas_.pixels()), canvas_.deviceWidth(),
-               canvas_.deviceHeight(), static_cast<qsizetype>(canvas_.bytesPerRow()), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(canvas_.devicePixelRatio());
+}
+
+// Wrapped afresh whenever the canvas has started a new buffer.
+const QImage& ChartView::image() const {
+    const auto* bits = reinterpret_cast<const uchar*>(canvas_.pixels());
+    if (image_.constBits() != bits || image_.width() != canvas_.deviceWidth() ||
+        image_.height() != canvas_.deviceHeight() ||
+        image_.devicePixelRatio() != canvas_.devicePixelRatio()) {
+        image_ = QImage(bits, canvas_.deviceWidth(), canvas_.deviceHeight(),
+                        static_cast<qsizetype>(canvas_.bytesPerRow()), QImage::Format_RGB32);
+        image_.setDevicePixelRatio(canvas_.devicePixelRatio());
+    }
+    return image_;
 }
 
 void ChartView::drawn() {
@@ -41,7 +49,7 @@ void ChartView::paintEvent(QPaintEvent* event) {
     redrawIfDensityChanged();
     QPainter p(this);
     p.setClipRect(event->rect());
-    p.drawImage(QPoint(0, 0), image_);
+    p.drawImage(QPoint(0, 0), image());
 }
 
 void ChartView::redrawIfDensityChanged() {

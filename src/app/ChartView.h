@@ -19,7 +19,7 @@ public:
     RasterCanvas& canvas() { return canvas_; }
     const RasterCanvas& canvas() const { return canvas_; }
     // The canvas's pixels as Qt sees them, at the density they were drawn for.
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
     QRect region() const { return geometry(); }
 
     // A fresh image at the widget's current density, in the window's colour.
@@ -39,6 +39,6 @@ private:
     void redrawIfDensityChanged();
 
     RasterCanvas canvas_;
-    QImage image_;
+    mutable QImage image_;  // a read-only view of canvas_'s buffer
     bool redrawScheduled_ = false;
 };

@@ -51,6 +51,22 @@ TEST_F(WindowFixture, TheChartIsDrawnCrispAtTheScreensOwnResolution) {
     EXPECT_NEAR(n / (dpr * dpr), 95, 25);  // about 10 pixels across
 }
 
+// A paint only shows the image; a chart drawn for another density is drawn
+// anew afterwards, from the event loop.
+TEST_F(WindowFixture, ADensityChangeRedrawsTheChartAfterThePaintNotInIt) {
+    auto* chart = window->findChild<ChartView*>();
+    ASSERT_NE(chart, nullptr);
+    const qreal dpr = chart->devicePixelRatioF();
+    const QRect r = chart->region();
+    chart->canvas().reset({r.x(), r.y(), r.width(), r.height()}, dpr + 1, clBlack);  // as if drawn elsewhere
+    chart->repaint();
+    EXPECT_EQ(chart->canvas().devicePixelRatio(), dpr + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart->canvas().devicePixelRatio() == dpr; }, 2000));
+    EXPECT_EQ(chart->image().devicePixelRatio(), dpr);
+    EXPECT_EQ(chartPixel(703, 482), QColor(0, 255, 0));
+    EXPECT_EQ(chartPixel(400, 300), QColor(192, 192, 192));
+}
+
 TEST_F(WindowFixture, AScreenReaderHearsWhatEveryControlIsAndShows) {
     auto name = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
     auto description = [](QObject* o) {

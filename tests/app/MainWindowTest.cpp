@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 #include "WindowLayout.h"
 
+#include <QKeySequence>
 #include <QLocale>
 
 #include <QTimer>
@@ -158,6 +159,14 @@ struct KeyCase {
     const char* expected;
 };
 
+std::string keyName(Qt::Key key) {
+    return QKeySequence(key).toString().remove(QLatin1Char(' ')).toStdString();
+}
+
+std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
+    return os << c.slider << " " << keyName(c.key) << " shows " << c.expected;
+}
+
 class SliderKeys : public WindowFixture, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(SliderKeys, MoveTheReadoutTheWayTheKeyPoints) {
@@ -179,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"TrackBar1", Qt::Key_PageDown, "Label2", "97%"},
                     KeyCase{"TrackBar1", Qt::Key_End, "Label2", "15%"},
                     KeyCase{"TrackBar1", Qt::Key_Home, "Label2", "99%"}),
-    [](const auto& p) { return std::string(p.param.slider) + "_" + std::to_string(p.index); });
+    [](const auto& p) { return std::string(p.param.slider) + "_" + keyName(p.param.key); });
 
 TEST_F(WindowFixture, KeysRedrawTheChartAtOnce) {
     QTest::keyClick(slider("TrackBar2"), Qt::Key_Home);  // 715 Pa

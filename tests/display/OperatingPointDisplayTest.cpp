@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -31,6 +32,7 @@ struct Point {
 };
 
 struct ChartCase {
+    const char* name;
     int levelPosition, pressurePosition;
     const char *level, *pressure, *flow;
     Point start;                     // where the characteristic starts (10 Pa)
@@ -39,7 +41,7 @@ struct ChartCase {
 };
 
 std::ostream& operator<<(std::ostream& os, const ChartCase& c) {
-    return os << "sliders " << c.levelPosition << ", " << c.pressurePosition;
+    return os << c.name << ": sliders at " << c.levelPosition << " and " << c.pressurePosition;
 }
 
 class ChartCases : public testing::TestWithParam<ChartCase> {};
@@ -108,12 +110,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChartCases,
     testing::Values(
         // The start-up state: 99 % computed as 95 %, 100 Pa; the sweep ends at 730 Pa (flow 1).
-        ChartCase{15, 124, "99%", "100Pa", "495m3/h", {754, 527}, Point{209, 167}, Point{703, 482}},
+        ChartCase{
+            "StartUp", 15, 124, "99%", "100Pa", "495m3/h", {754, 527}, Point{209, 167}, Point{703, 482}},
         // 15 % at 20 Pa: flow −15; the line only repeats its 10 Pa start, so nothing shows.
-        ChartCase{99, 140, "15%", "20Pa", "-15m3/h", {220, 527}, Point{220, 527}, std::nullopt},
+        ChartCase{
+            "NegativeFlow", 99, 140, "15%", "20Pa", "-15m3/h", {220, 527}, Point{220, 527}, std::nullopt},
         // The pressure slider at its top: 715 Pa, flow 14, h = 357.
-        ChartCase{15, 1, "99%", "715Pa", "14m3/h", {754, 527}, Point{209, 167}, Point{222, 175}},
-        ChartCase{15, 115, "99%", "145Pa", "470m3/h", {754, 527}, Point{209, 167}, Point{678, 460}}));
+        ChartCase{"PressureAtTheTop",
+                  15,
+                  1,
+                  "99%",
+                  "715Pa",
+                  "14m3/h",
+                  {754, 527},
+                  Point{209, 167},
+                  Point{222, 175}},
+        ChartCase{
+            "At145Pa", 15, 115, "99%", "145Pa", "470m3/h", {754, 527}, Point{209, 167}, Point{678, 460}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(OperatingPointDisplay, TheCharacteristicPassesTheOperatingPointsOfTheSweep) {
     FakeWindow w;

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
+  at-spi2-core dbus-daemon python3-pyatspi python3-dbus xdotool
   locales valgrind desktop-file-utils appstream dpkg-dev file time
 )
 locales_needed=(de_DE.UTF-8 en_US.UTF-8)

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs the window on a virtual X server with a session bus and the
+# accessibility bus, and checks what assistive technology reads of it.
+# Usage: run.sh PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A display of its own, picked by the server itself: other tests start theirs at the same time.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$displayfile"' EXIT
+for _ in $(seq 300); do [ -s "$displayfile" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$displayfile")"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+export PROGRAM=$1 CHECKS=$here/window_check.py
+set +e
+dbus-run-session -- bash -c '
+  set -u
+  export XDG_RUNTIME_DIR=$(mktemp -d)
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  launcher=$!
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$PROGRAM" 2>"$XDG_RUNTIME_DIR/program.log" &
+  export PROGRAM_PID=$!
+  /usr/bin/python3 "$CHECKS"
+  rc=$?
+  if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+    echo "the program ended early (DISPLAY=$DISPLAY):"; cat "$XDG_RUNTIME_DIR/program.log"; xdpyinfo | head -3; rc=1
+  fi
+  kill "$PROGRAM_PID" "$launcher" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit $rc' 2>&1 | grep -v '^dbus-daemon\['
+exit "${PIPESTATUS[0]}"

@@ -1,0 +1,202 @@
+"""What assistive technology reads of the window through AT-SPI: the tree at
+start and after key presses, the events a change sends, and a GetAll call on
+the Value interface answered without a crash."""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+import warnings
+
+import dbus
+import pyatspi
+from gi.repository import GLib
+
+warnings.filterwarnings("ignore", category=DeprecationWarning)  # pyatspi's own calls
+
+CAPTION = "Zirvel_Utility_Tessaro_Q40_P_V"
+PID = int(os.environ["PROGRAM_PID"])
+
+
+def pump(seconds):
+    """Lets AT-SPI's events arrive."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(condition, seconds=10):
+    """Pumps events until the condition holds, then a little longer for any stragglers."""
+    end = time.monotonic() + seconds
+    while not condition() and time.monotonic() < end:
+        pump(0.05)
+    pump(0.3)
+    return condition()
+
+
+def find_application():
+    for _ in range(150):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == PID:
+                if app.childCount and app[0].childCount:
+                    return app
+        time.sleep(0.1)
+    raise RuntimeError("the program did not appear on the accessibility bus")
+
+
+def press(*keys):
+    window = subprocess.run(["xdotool", "search", "--pid", str(PID), "--name", CAPTION],
+                            check=True, capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    for key in keys:
+        subprocess.run(["xdotool", "key", key], check=True)
+        pump(0.2)
+
+
+def attributes(accessible):
+    return dict(a.split(":", 1) for a in accessible.getAttributes())
+
+
+class Window(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = find_application()
+        pump(1.0)  # the start-up timer and the first chart
+
+    def setUp(self):
+        self.window = self.app[0]
+        self.controls = {c.name: c for c in self.window}
+        self.sliders = [c for c in self.window if c.getRole() == pyatspi.ROLE_SLIDER]
+
+    def control(self, role, prefix):
+        def matching():
+            return [c for c in self.window if c.getRole() == role and c.name.startswith(prefix)]
+
+        wait_for(matching, seconds=5)
+        found = matching()
+        self.assertEqual(len(found), 1, prefix)
+        return found[0]
+
+    def slider(self, name):
+        return self.control(pyatspi.ROLE_SLIDER, name)
+
+    def test_1_the_window_at_start(self):
+        self.assertEqual(self.window.getRole(), pyatspi.ROLE_FRAME)
+        self.assertEqual(self.window.name, CAPTION)
+        roles = sorted(c.getRoleName() for c in self.window)
+        self.assertEqual(roles.count("label"), 11)
+        self.assertEqual(roles.count("slider"), 2)
+        self.assertNotIn("push button", roles)  # the hidden buttons are left out
+        for c in self.window:  # nor the hidden labels: design texts and bare numbers
+            self.assertNotRegex(c.name, r"^Label|upper|^[-0-9.,]+(%|m3/h)$")
+        for c in self.window:
+            self.assertTrue(c.getState().contains(pyatspi.STATE_SHOWING), c.name)
+
+        level, pressure = self.slider("Lüfterstufe in %"), self.slider("Externe Pressung in Pa")
+        self.assertEqual(level.queryValue().currentValue, 99)
+        self.assertEqual((level.queryValue().minimumValue, level.queryValue().maximumValue), (15, 99))
+        self.assertEqual(attributes(level)["valuetext"], "99 %")
+        self.assertEqual(pressure.queryValue().currentValue, 100)
+        self.assertEqual((pressure.queryValue().minimumValue, pressure.queryValue().maximumValue), (20, 715))
+        self.assertEqual(attributes(pressure)["valuetext"], "100 Pa")
+        for s in (level, pressure):
+            self.assertEqual(s.description, "Volumenstrom 495 m3/h")
+        press()  # the window gets the keyboard: the fan-level slider has the focus
+        self.assertTrue(wait_for(lambda: level.getState().contains(pyatspi.STATE_FOCUSED), seconds=5))
+
+        self.control(pyatspi.ROLE_LABEL, "Lüfterstufe 99 %")
+        self.control(pyatspi.ROLE_LABEL, "Externe Pressung 100 Pa")
+        self.control(pyatspi.ROLE_LABEL, "Volumenstrom 495 m3/h")
+        chart = [c for c in self.window if c.name.startswith("Kennlinie")]
+        self.assertEqual([c.name for c in chart], ["Kennlinie bei 99 %, Betriebspunkt 495 m3/h bei 100 Pa"])
+        self.assertTrue(chart[0].description)
+
+    def test_2_a_step_sends_one_event_per_change_and_none_for_what_stayed(self):
+        events = []
+
+        def record(event):
+            data = event.any_data if isinstance(event.any_data, str) else None
+            events.append((event.type, event.source.name, data))
+
+        kinds = ["object:property-change:accessible-name", "object:property-change:accessible-description",
+                 "object:property-change:accessible-value"]
+        pyatspi.Registry.registerEventListener(record, *kinds)
+        try:
+            press("Down")  # 98 %: the flow stays 495 (96 to 99 % give the 95 % flow)
+            wait_for(lambda: len(events) >= 3)
+            self.assertEqual(events, [
+                ("object:property-change:accessible-value", "Lüfterstufe in %", None),
+                ("object:property-change:accessible-name", "Lüfterstufe 98 %", "Lüfterstufe 98 %"),
+                ("object:property-change:accessible-name", "Kennlinie bei 98 %, Betriebspunkt 495 m3/h bei 100 Pa",
+                 "Kennlinie bei 98 %, Betriebspunkt 495 m3/h bei 100 Pa"),
+            ])
+            self.assertEqual(attributes(self.slider("Lüfterstufe in %"))["valuetext"], "98 %")
+
+            events.clear()
+            press("Tab", "Home")  # the pressure slider to 715 Pa: flow 14
+            wait_for(lambda: len(events) >= 6)
+            value = [e for e in events if e[0].endswith("accessible-value")]
+            described = [e for e in events if e[0].endswith("accessible-description")]
+            named = sorted(e[2] for e in events if e[0].endswith("accessible-name"))
+            self.assertEqual(value, [("object:property-change:accessible-value", "Externe Pressung in Pa", None)])
+            # The new flow as the sliders' description: a screen reader speaks it for the focused one.
+            self.assertEqual(sorted(described), [
+                ("object:property-change:accessible-description", "Externe Pressung in Pa", "Volumenstrom 14 m3/h"),
+                ("object:property-change:accessible-description", "Lüfterstufe in %", "Volumenstrom 14 m3/h"),
+            ])
+            self.assertEqual(named, ["Externe Pressung 715 Pa", "Kennlinie bei 98 %, Betriebspunkt 14 m3/h bei 715 Pa",
+                                     "Volumenstrom 14 m3/h"])
+        finally:
+            pyatspi.Registry.deregisterEventListener(record, *kinds)
+
+        pressure = self.slider("Externe Pressung in Pa")
+        self.assertTrue(wait_for(lambda: pressure.getState().contains(pyatspi.STATE_FOCUSED), seconds=5))
+        self.assertEqual(pressure.queryValue().currentValue, 715)
+        self.assertEqual(attributes(pressure)["valuetext"], "715 Pa")
+        self.control(pyatspi.ROLE_LABEL, "Externe Pressung 715 Pa")
+        self.control(pyatspi.ROLE_LABEL, "Volumenstrom 14 m3/h")
+
+    def test_3_left_and_right_and_no_operating_point(self):
+        press("Tab", "End")  # the fan-level slider to 15 %: at 715 Pa no operating point
+        self.control(pyatspi.ROLE_LABEL, "Volumenstrom -1932 m3/h")
+        chart = [c.name for c in self.window if c.name.startswith("Kennlinie")]
+        self.assertEqual(chart, ["Kennlinie bei 15 %, kein Betriebspunkt: -1932 m3/h bei 715 Pa"])
+        level = self.slider("Lüfterstufe in %")
+        press("Left")  # as Up
+        self.assertTrue(wait_for(lambda: attributes(level)["valuetext"] == "16 %", seconds=5))
+        press("Right")  # as Down
+        self.assertTrue(wait_for(lambda: attributes(level)["valuetext"] == "15 %", seconds=5))
+
+    def test_4_getall_on_the_value_interface_is_answered(self):
+        address = dbus.SessionBus().get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(
+            dbus_interface="org.a11y.Bus")
+        bus = dbus.bus.BusConnection(address)
+        daemon = bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
+        name = next(n for n in daemon.ListNames(dbus_interface="org.freedesktop.DBus") if n.startswith(":")
+                    and daemon.GetConnectionUnixProcessID(n, dbus_interface="org.freedesktop.DBus") == PID)
+        properties = "org.freedesktop.DBus.Properties"
+        for slider, value, text in [("Lüfterstufe in %", 15, "15 %"), ("Externe Pressung in Pa", 715, "715 Pa")]:
+            remote = bus.get_object(name, self.slider(slider).path)
+            everything = remote.GetAll("org.a11y.atspi.Value", dbus_interface=properties)
+            self.assertEqual(everything["CurrentValue"], value)
+            self.assertEqual(everything["Text"], text)
+            self.assertIn("MinimumValue", everything)
+            self.assertIn("MaximumValue", everything)
+            self.assertEqual(everything["MinimumIncrement"], 1 if value == 15 else 5)
+            with self.assertRaises(dbus.exceptions.DBusException):  # refused, not a crash
+                remote.GetAll("org.a11y.atspi.Accessible", dbus_interface=properties)
+            with self.assertRaises(dbus.exceptions.DBusException):  # Get without a property name
+                remote.Get("org.a11y.atspi.Value", dbus_interface=properties, signature="s")
+        time.sleep(2)  # the crash came about a second later
+        os.kill(PID, 0)
+        remote = bus.get_object(name, self.slider("Externe Pressung in Pa").path)
+        self.assertEqual(remote.Get("org.a11y.atspi.Value", "CurrentValue", dbus_interface=properties), 715)
+
+
+if __name__ == "__main__":
+    result = unittest.main(exit=False, verbosity=2).result
+    sys.exit(0 if result.wasSuccessful() else 1)

@@ -1,6 +1,8 @@
 #include "WindowAccessible.h"
 
+#include "ChartView.h"
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
+#include "WindowLayout.h"
 
 WindowAccessible::WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
@@ -8,15 +10,23 @@ void WindowAccessible::installFactory() {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
         if (auto* window = dynamic_cast<TZirvel_Utility_Tessaro_Q40_P_V*>(object))
             return new WindowAccessible(window);
+        // The chart area carries the chart's text alternative: an image with a name.
+        auto* w = qobject_cast<QWidget*>(object);
+        if (w && dynamic_cast<TZirvel_Utility_Tessaro_Q40_P_V*>(w->parentWidget()) &&
+            w->objectName() == QLatin1String(WindowLayout::image1Name.data(),
+                                             static_cast<qsizetype>(WindowLayout::image1Name.size())))
+            return new QAccessibleWidget(w, QAccessible::Graphic);
         return nullptr;
     });
 }
 
 // Before the window is first shown every control counts that will show with it.
+// The chart's image is no control: the chart area under it speaks for it.
 QList<QWidget*> WindowAccessible::shownControls() const {
     QList<QWidget*> shown;
     for (QObject* o : widget()->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(widget()))
+        if (auto* w = qobject_cast<QWidget*>(o);
+            w && !w->isWindow() && w->isVisibleTo(widget()) && !dynamic_cast<ChartView*>(w))
             shown.append(w);
     return shown;
 }

@@ -90,11 +90,13 @@ class Window(unittest.TestCase):
         roles = sorted(c.getRoleName() for c in self.window)
         self.assertEqual(roles.count("label"), 11)
         self.assertEqual(roles.count("slider"), 2)
+        self.assertEqual(len(roles), 14)
         self.assertNotIn("push button", roles)  # the hidden buttons are left out
         for c in self.window:  # nor the hidden labels: design texts and bare numbers
             self.assertNotRegex(c.name, r"^Label|upper|^[-0-9.,]+(%|m3/h)$")
         for c in self.window:
             self.assertTrue(c.getState().contains(pyatspi.STATE_SHOWING), c.name)
+            self.assertTrue(c.name, c.getRoleName())  # nothing nameless, such as the chart's drawing surface
 
         level, pressure = self.slider("Lüfterstufe in %"), self.slider("Externe Pressung in Pa")
         self.assertEqual(level.queryValue().currentValue, 99)
@@ -113,6 +115,7 @@ class Window(unittest.TestCase):
         self.control(pyatspi.ROLE_LABEL, "Volumenstrom 495 m3/h")
         chart = [c for c in self.window if c.name.startswith("Kennlinie")]
         self.assertEqual([c.name for c in chart], ["Kennlinie bei 99 %, Betriebspunkt 495 m3/h bei 100 Pa"])
+        self.assertEqual(chart[0].getRole(), pyatspi.ROLE_IMAGE)
         self.assertTrue(chart[0].description)
 
     def test_2_a_step_sends_one_event_per_change_and_none_for_what_stayed(self):

@@ -1,0 +1,69 @@
+// Builds the one self-contained page: the compiled module, the page's script
+// and style, and the two Liberation Sans faces cut down to the characters the
+// page can show, all inlined into index.html.
+//   node build-page.mjs --module tessaro_web.js --fonts DIR --work DIR --out tessaro-q40.html
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []),
+);
+for (const key of ['module', 'fonts', 'work', 'out']) {
+  if (!args[key]) throw new Error(`build-page: --${key} is missing`);
+}
+mkdirSync(args.work, { recursive: true });
+
+// Every character a visible label can show: the design texts, and the
+// read-outs of every slider position, as the C++ handlers write them.
+const createTessaro = createRequire(import.meta.url)(resolve(args.module));
+const wasm = await createTessaro();
+const design = JSON.parse(wasm.UTF8ToString(wasm._tessaro_design()));
+const shown = { normal: new Set(), bold: new Set() };
+const weightOf = Object.fromEntries(design.labels.map((l) => [l.name, l.bold ? 'bold' : 'normal']));
+const addText = (label, text) => {
+  for (const c of text) shown[weightOf[label]].add(c);
+};
+for (const l of design.labels) if (l.visible) addText(l.name, l.text);
+wasm._tessaro_start();
+const [fan, pressure] = ['fan_level', 'pressure'].map((role) => design.trackBars.find((t) => t.role === role));
+for (let f = fan.minimum; f <= fan.maximum; ++f) {
+  wasm._tessaro_move_fan_level(f);
+  for (let p = pressure.minimum; p <= pressure.maximum; ++p) {
+    wasm._tessaro_move_pressure(p);
+    const view = JSON.parse(wasm.UTF8ToString(wasm._tessaro_view()));
+    for (const [name, text] of Object.entries(view.labels)) addText(name, text);
+  }
+}
+
+const python = process.env.PYTHON_FONTTOOLS ?? '/usr/bin/python3';
+const subset = (file, characters) => {
+  const out = join(args.work, file.replace(/\.ttf$/, '.woff'));
+  const text = [...characters].sort().join('');
+  execFileSync(python, [
+    '-m', 'fontTools.subset', join(args.fonts, file),
+    `--text=${text}`, '--flavor=woff', '--no-hinting', '--desubroutinize',
+    '--layout-features=kern', `--output-file=${out}`,
+  ]);
+  return readFileSync(out).toString('base64');
+};
+const fonts = {
+  regular: subset('LiberationSans-Regular.ttf', shown.normal),
+  bold: subset('LiberationSans-Bold.ttf', shown.bold),
+};
+
+const read = (file) => readFileSync(join(here, file), 'utf8');
+// Nothing inlined may end the script or style element it sits in.
+const inert = (text) => text.replace(/<\/(script|style)/gi, '<\\/$1');
+const parts = {
+  STYLE: read('style.css'),
+  FONTS: `const tessaroFonts = ${JSON.stringify(fonts)};`,
+  MODULE: readFileSync(args.module, 'utf8'),
+  PAGE: read('page.js'),
+};
+const html = read('index.html').replace(/\/\*@(STYLE|FONTS|MODULE|PAGE)@\*\//g, (_, key) => inert(parts[key]));
+writeFileSync(args.out, html);
+console.log(`${args.out}: ${html.length} bytes (${(html.length / 1024).toFixed(1)} KiB)`);

@@ -2,9 +2,10 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup build run test test-plain test-sanitize bench screenshot clean
+.PHONY: setup build run test test-plain test-sanitize bench bench-web web web-build screenshot clean
 
 setup:
 	@bash scripts/setup.sh
@@ -18,8 +19,9 @@ run: build
 
 test: setup test-plain test-sanitize
 
-test-plain:
-	cmake -S . -B $(BUILD) -DZIRVEL_WERROR=ON
+# The plain build also runs the web edition's browser tests, so it builds the page first.
+test-plain: web-build
+	cmake -S . -B $(BUILD) -DZIRVEL_WERROR=ON -DZIRVEL_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/tessaro-q40.html
 	cmake --build $(BUILD) -j $(JOBS)
 	bash scripts/run-tests.sh $(BUILD)
 
@@ -32,10 +34,21 @@ bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZIRVEL_BUILD_TESTS=OFF -DZIRVEL_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash scripts/bench.sh $(BENCH_BUILD)
+	$(MAKE) --no-print-directory bench-web
+
+# The web edition: one self-contained page, $(WEB_BUILD)/tessaro-q40.html.
+web: setup web-build
+
+web-build:
+	JOBS=$(JOBS) bash scripts/build-web.sh $(WEB_BUILD)
+
+# First chart and one slider change in chromium, each against a bare page.
+bench-web: web
+	node bench/web/bench-web.mjs $(WEB_BUILD)/tessaro-q40.html
 
 # Refreshes the README's picture from the real window on a virtual X server.
 screenshot: build
 	env -u DISPLAY -u WAYLAND_DISPLAY SCREENSHOT=docs/screenshot.png bash scripts/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD)

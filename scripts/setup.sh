@@ -10,7 +10,11 @@ packages=(
   xvfb xauth x11-utils imagemagick
   at-spi2-core dbus-daemon python3-pyatspi python3-dbus xdotool
   locales valgrind desktop-file-utils appstream dpkg-dev file time
+  emscripten chromium python3-fonttools
 )
+# node and npm come with emscripten on plain Debian; a machine may bring its
+# own Node.js with npm inside, which must not be replaced.
+command -v npm >/dev/null || packages+=(nodejs npm)
 locales_needed=(de_DE.UTF-8 en_US.UTF-8)
 
 as_root() {
@@ -42,4 +46,13 @@ if [ ${#gen[@]} -gt 0 ]; then
     grep -q "^${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
   done
   as_root locale-gen >/dev/null
+fi
+
+# The browser tests' npm packages, exactly as locked. puppeteer-core drives
+# Debian's chromium and never downloads a browser; no install scripts run.
+here=$(cd "$(dirname "$0")/.." && pwd)
+if ! cmp -s "$here/package-lock.json" "$here/node_modules/.installed-package-lock.json"; then
+  echo "setup: installing the npm packages of package-lock.json"
+  (cd "$here" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  cp "$here/package-lock.json" "$here/node_modules/.installed-package-lock.json"
 fi

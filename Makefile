@@ -5,7 +5,7 @@ BENCH_BUILD ?= build-bench
 WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup build run test test-plain test-sanitize bench bench-web web web-build screenshot clean
+.PHONY: setup build run test test-plain test-sanitize bench bench-web web web-build screenshot screenshot-web clean
 
 setup:
 	@bash scripts/setup.sh
@@ -49,6 +49,10 @@ bench-web: web
 # Refreshes the README's picture from the real window on a virtual X server.
 screenshot: build
 	env -u DISPLAY -u WAYLAND_DISPLAY SCREENSHOT=docs/screenshot.png bash scripts/run.sh $(BUILD)
+
+# Refreshes the README's pictures of the web edition (phone and desktop).
+screenshot-web: web
+	node web/screenshots.mjs $(WEB_BUILD)/tessaro-q40.html docs
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD)

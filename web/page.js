@@ -79,12 +79,12 @@
     chart.setAttribute('aria-label', view.chart);
     placeCaptions();
   };
+  // A long flow text pushes its caption to the right, as in the window.
   const placeCaptions = () => {
     for (const c of design.captions) {
       const readOut = labels[c.readOut];
-      const caption = labels[c.caption];
-      const left = wasm._tessaro_caption_left(c.id, Math.ceil(readOut.offsetWidth));
-      caption.style.left = `${left}px`;
+      const right = readOut.offsetLeft + readOut.offsetWidth;
+      labels[c.caption].style.left = `${wasm._tessaro_caption_left(right)}px`;
     }
   };
 
@@ -111,7 +111,6 @@
       return p;
     };
     const groove = part('groove');
-    const fill = part('fill');
     const ticks = part('ticks');
     const thumb = part('thumb');
     part('grip');
@@ -121,7 +120,6 @@
     const step = span / (d.maximum - d.minimum);
     const centreOf = (position) => first + (position - d.minimum) * step;
     Object.assign(groove.style, { left: `${t.grooveCentre - 2}px`, top: `${first - 2}px`, height: `${span + 4}px` });
-    Object.assign(fill.style, { left: `${t.grooveCentre - 2}px`, top: `${first - 2}px` });
     Object.assign(ticks.style, {
       left: `${t.ticksLeft}px`,
       top: `${first}px`,
@@ -156,16 +154,16 @@
         el.setAttribute('aria-valuetext', v.text);
         const y = centreOf(position);
         thumb.style.top = `${y - t.thumbLength / 2}px`;
-        fill.style.height = `${Math.max(0, y - first + 4)}px`;
       },
     };
 
-    // Keys move the thumb the way they point; the top is the slider's minimum.
+    // Up moves the thumb up, towards the minimum at the top; as on the
+    // platform's track bar, Left acts as Up and Right as Down.
     const keySteps = {
       ArrowUp: -d.lineStep,
-      ArrowRight: -d.lineStep,
+      ArrowLeft: -d.lineStep,
       ArrowDown: d.lineStep,
-      ArrowLeft: d.lineStep,
+      ArrowRight: d.lineStep,
       PageUp: -d.pageStep,
       PageDown: d.pageStep,
     };
@@ -247,6 +245,7 @@
   layout();
   showChart();
   showTexts();
+  performance.mark('tessaro-first-chart');
   window.addEventListener('resize', layout);
   matchMedia('print').addEventListener?.('change', layout);
   sliders.find((s) => s.tabOrder === Math.min(...sliders.map((x) => x.tabOrder))).el.focus({ preventScroll: true });

@@ -1,6 +1,7 @@
 // The C functions the page calls. One window per page; the texts handed out
 // stay valid until the next call.
 #include "AccessibleTexts.h"
+#include "CaptionPlacement.h"
 #include "Design.h"
 #include "JsonWriter.h"
 #include "SliderMapping.h"
@@ -74,7 +75,7 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     json.endArray();
     json.beginObject("roles").value("title", "Label14").value("flowReadOut", "Label9").endObject();
     json.beginArray("captions");
-    json.beginObject().value("id", 0).value("readOut", "Label9").value("caption", "Label13").endObject();
+    json.beginObject().value("readOut", "Label9").value("caption", "Label13").endObject();
     json.endArray();
     json.beginArray("trackBars");
     const auto& t1 = Design::trackBar1;
@@ -148,9 +149,8 @@ EMSCRIPTEN_KEEPALIVE int tessaro_pixels_height() {
     return window().chart().height();
 }
 
-EMSCRIPTEN_KEEPALIVE int tessaro_caption_left(int caption, int readOutWidth) {
-    (void)caption;
-    (void)readOutWidth;
-    return Design::labels[12].rect.left;  // INTERIM
+// The flow caption's left edge for the flow read-out's right edge, in window pixels.
+EMSCRIPTEN_KEEPALIVE int tessaro_caption_left(int readoutRight) {
+    return captionLeft(readoutRight, Design::labels[12].rect.left);
 }
 }

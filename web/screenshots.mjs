@@ -1,0 +1,26 @@
+// Takes the README's pictures of the page: a phone in portrait and a desktop.
+//   node web/screenshots.mjs build-web/tessaro-q40.html docs
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launchBrowser } from '../tests/web/browser.mjs';
+
+const [pagePath = 'build-web/tessaro-q40.html', outDir = 'docs'] = process.argv.slice(2);
+const shots = [
+  ['web-phone.png', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+  ['web-desktop.png', { width: 1920, height: 1080, deviceScaleFactor: 1 }],
+];
+const browser = await launchBrowser();
+try {
+  for (const [file, viewport] of shots) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await page.goto(pathToFileURL(resolve(pagePath)).href);
+    await page.waitForFunction(() => window.tessaro?.ready === true);
+    await page.evaluate(() => document.activeElement?.blur());
+    await page.screenshot({ path: join(outDir, file) });
+    console.log(join(outDir, file));
+    await page.close();
+  }
+} finally {
+  await browser.close();
+}

@@ -27,7 +27,7 @@ const weightOf = Object.fromEntries(design.labels.map((l) => [l.name, l.bold ? '
 const addText = (label, text) => {
   for (const c of text) shown[weightOf[label]].add(c);
 };
-for (const l of design.labels) if (l.visible) addText(l.name, l.text);
+for (const l of design.labels) addText(l.name, l.text);
 wasm._tessaro_start();
 const [fan, pressure] = ['fan_level', 'pressure'].map((role) => design.trackBars.find((t) => t.role === role));
 for (let f = fan.minimum; f <= fan.maximum; ++f) {

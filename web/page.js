@@ -26,12 +26,11 @@
   stage.style.height = `${design.window.height}px`;
 
   const labels = {};
+  const spoken = {};
   for (const d of design.labels) {
-    if (!d.visible) continue;
     const el = document.createElement('p');
     el.className = 'label';
     el.id = d.name;
-    el.textContent = d.text;
     Object.assign(el.style, {
       left: `${d.left}px`,
       top: `${d.top}px`,
@@ -40,13 +39,25 @@
       fontWeight: d.bold ? 'bold' : 'normal',
       color: rgb(d.colour),
     });
+    if (design.readOuts.includes(d.name)) {
+      // Shown as the window shows it ("495m3/h"), spoken in words ("Volumenstrom 495 m3/h").
+      const shown = document.createElement('span');
+      shown.setAttribute('aria-hidden', 'true');
+      const words = document.createElement('span');
+      words.className = 'spoken';
+      el.append(shown, words);
+      labels[d.name] = shown;
+      spoken[d.name] = words;
+    } else {
+      labels[d.name] = el;
+    }
+    labels[d.name].textContent = d.text;
     stage.append(el);
-    labels[d.name] = el;
   }
   const title = labels[design.roles.title];
   title.setAttribute('role', 'heading');
   title.setAttribute('aria-level', '1');
-  const flowReadOut = labels[design.roles.flowReadOut];
+  const flowReadOut = document.getElementById(design.roles.flowReadOut);
   flowReadOut.setAttribute('aria-live', 'polite');
   flowReadOut.setAttribute('aria-atomic', 'true');
 
@@ -55,7 +66,7 @@
   const chart = document.createElement('canvas');
   chart.id = 'chart';
   chart.setAttribute('role', 'img');
-  document.body.append(chart);
+  document.getElementById('page').append(chart);
   const context = chart.getContext('2d', { alpha: false });
 
   const sliders = [];
@@ -72,8 +83,10 @@
   const showTexts = () => {
     const view = JSON.parse(text(wasm._tessaro_view()));
     for (const [name, value] of Object.entries(view.labels)) {
-      const el = labels[name];
-      if (el && el.textContent !== value) el.textContent = value;
+      if (labels[name].textContent !== value) labels[name].textContent = value;
+    }
+    for (const [name, value] of Object.entries(view.spoken)) {
+      if (spoken[name].textContent !== value) spoken[name].textContent = value;
     }
     for (const slider of sliders) slider.show(view.sliders[slider.name]);
     chart.setAttribute('aria-label', view.chart);
@@ -82,14 +95,14 @@
   // A long flow text pushes its caption to the right, as in the window.
   const placeCaptions = () => {
     for (const c of design.captions) {
-      const readOut = labels[c.readOut];
+      const readOut = document.getElementById(c.readOut);
       const right = readOut.offsetLeft + readOut.offsetWidth;
-      labels[c.caption].style.left = `${wasm._tessaro_caption_left(right)}px`;
+      document.getElementById(c.caption).style.left = `${wasm._tessaro_caption_left(right)}px`;
     }
   };
 
   for (const d of design.trackBars) sliders.push(makeSlider(d));
-  for (const s of [...sliders].sort((a, b) => a.tabOrder - b.tabOrder)) stage.append(s.el);
+  for (const s of sliders) stage.append(s.el); // in tab order
 
   function makeSlider(d) {
     const el = document.createElement('div');
@@ -136,7 +149,6 @@
     const slider = {
       el,
       name: d.name,
-      tabOrder: d.tabOrder,
       get position() {
         return position;
       },
@@ -215,6 +227,7 @@
   // viewport as it can; the chart's pixels are drawn at the screen's own
   // density at that size.
   let drawnRatio = 0;
+  let started = false;
   const layout = () => {
     const vw = document.documentElement.clientWidth;
     const vh = document.documentElement.clientHeight;
@@ -225,11 +238,11 @@
     const top = snap((vh - design.window.height * scale) / 2);
     stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     const region = design.chartRegion;
-    const ratio = wasm._tessaro_device_ratio(scale * dpr);
+    const ratio = scale * dpr;
     if (ratio !== drawnRatio) {
       drawnRatio = ratio;
       wasm._tessaro_set_device_ratio(ratio);
-      showChart();
+      if (started) showChart();
     }
     Object.assign(chart.style, {
       left: `${snap(left + region.left * scale)}px`,
@@ -241,14 +254,15 @@
   };
 
   await fontsReady;
+  layout(); // the chart's density first, so the start draws it once, at that density
   wasm._tessaro_start();
-  layout();
+  started = true;
   showChart();
   showTexts();
   performance.mark('tessaro-first-chart');
   window.addEventListener('resize', layout);
   matchMedia('print').addEventListener?.('change', layout);
-  sliders.find((s) => s.tabOrder === Math.min(...sliders.map((x) => x.tabOrder))).el.focus({ preventScroll: true });
+  sliders[0].el.focus({ preventScroll: true }); // the first in tab order, as in the window
 
   // For the browser tests and the benchmark: the same calls the controls make.
   window.tessaro = {

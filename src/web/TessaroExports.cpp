@@ -1,54 +1,67 @@
-// The C functions the page calls. One window per page; the texts handed out
-// stay valid until the next call.
+// The C functions the page calls. One window per page; a text handed out
+// stays valid until the next call that hands one out.
 #include "AccessibleTexts.h"
 #include "CaptionPlacement.h"
-#include "Design.h"
+#include "ChartScale.h"
 #include "JsonWriter.h"
+#include "PageLook.h"
 #include "SliderMapping.h"
 #include "WebWindow.h"
+#include "WindowLayout.h"
 
 #include <emscripten/emscripten.h>
 
-#include <cmath>
 #include <string>
 
 namespace {
+
+// The design's title and the caption that makes room for the flow read-out.
+constexpr std::string_view title = "Label14";
+constexpr std::string_view flowCaption = "Label13";
 
 WebWindow& window() {
     static WebWindow w;
     return w;
 }
 
-std::string& handedOut() {
-    static std::string s;
-    return s;
-}
-
 const char* handOut(std::string text) {
-    handedOut() = std::move(text);
-    return handedOut().c_str();
+    static std::string held;
+    held = std::move(text);
+    return held.c_str();
 }
 
-void writeColour(JsonWriter& json, const char* key, CanvasColor c) {
+CanvasColor colourOf(WindowLayout::TextColour c) {
+    switch (c) {
+        case WindowLayout::TextColour::Fuchsia:
+            return WindowLayout::fuchsia;
+        case WindowLayout::TextColour::Blue:
+            return WindowLayout::blue;
+        case WindowLayout::TextColour::WindowText:
+            break;
+    }
+    return PageLook::windowText;
+}
+
+void writeColour(JsonWriter& json, std::string_view key, CanvasColor c) {
     json.beginArray(key).value({}, int{c.red}).value({}, int{c.green}).value({}, int{c.blue}).endArray();
 }
 
-void writeRect(JsonWriter& json, const Design::Rect& r) {
+void writeRect(JsonWriter& json, const WindowRect& r) {
     json.value("left", r.left).value("top", r.top).value("width", r.width).value("height", r.height);
 }
 
-void writeTrackBar(JsonWriter& json, const Design::TrackBarDesign& d, const char* role, const char* name,
-                   const char* description, int lowest, int highest) {
+void writeTrackBar(JsonWriter& json, const WindowLayout::TrackBarDesign& d, std::string_view role,
+                   std::string_view name, const std::string& description) {
+    const SliderScale& s = d.scale;
     json.beginObject().value("name", d.name).value("role", role);
     writeRect(json, d.rect);
-    json.value("minimum", d.minimum)
-        .value("maximum", d.maximum)
-        .value("position", d.position)
-        .value("tabOrder", d.tabOrder)
-        .value("lineStep", Design::lineStep)
-        .value("pageStep", Design::pageStep)
-        .value("lowestValue", lowest)
-        .value("highestValue", highest)
+    json.value("minimum", s.minimum)
+        .value("maximum", s.maximum)
+        .value("position", s.designPosition)
+        .value("lineStep", PageLook::lineStep)
+        .value("pageStep", PageLook::pageStep)
+        .value("lowestValue", s.bottomValue())
+        .value("highestValue", s.topValue())
         .value("accessibleName", name)
         .value("accessibleDescription", description)
         .endObject();
@@ -58,43 +71,45 @@ void writeTrackBar(JsonWriter& json, const Design::TrackBarDesign& d, const char
 
 extern "C" {
 
+// The window's design for the page to lay out: visible labels, sliders (in tab
+// order), the chart's region and the page's own look.
 EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     JsonWriter json;
     json.beginObject();
-    json.beginObject("window").value("width", Design::clientWidth).value("height", Design::clientHeight);
-    writeColour(json, "colour", Design::windowColour);
+    json.beginObject("window").value("width", WindowLayout::outerWidth).value("height", WindowLayout::outerHeight);
+    writeColour(json, "colour", PageLook::buttonFace);
     json.endObject();
     json.beginArray("labels");
-    for (const auto& d : Design::labels) {
+    for (const auto& d : WindowLayout::labels) {
+        if (d.diagnostic) continue;
         json.beginObject().value("name", d.name);
         writeRect(json, d.rect);
         json.value("text", d.text).value("fontPixels", d.fontPixels).value("bold", d.bold);
-        writeColour(json, "colour", d.colour);
-        json.value("visible", !d.diagnostic).endObject();
+        writeColour(json, "colour", colourOf(d.colour));
+        json.endObject();
     }
     json.endArray();
-    json.beginObject("roles").value("title", "Label14").value("flowReadOut", "Label9").endObject();
+    json.beginArray("readOuts");
+    for (const auto name : WebLabels::shown) json.value({}, name);
+    json.endArray();
+    json.beginObject("roles").value("title", title).value("flowReadOut", WindowLayout::flowReadout).endObject();
     json.beginArray("captions");
-    json.beginObject().value("readOut", "Label9").value("caption", "Label13").endObject();
+    json.beginObject().value("readOut", WindowLayout::flowReadout).value("caption", flowCaption).endObject();
     json.endArray();
     json.beginArray("trackBars");
-    const auto& t1 = Design::trackBar1;
-    const auto& t2 = Design::trackBar2;
-    writeTrackBar(json, t1, "fan_level", AccessibleTexts::fanLevelSliderName, AccessibleTexts::fanLevelSliderDescription,
-                  fanLevelFromPosition(t1.maximum), fanLevelFromPosition(t1.minimum));
-    writeTrackBar(json, t2, "pressure", AccessibleTexts::pressureSliderName, AccessibleTexts::pressureSliderDescription,
-                  static_cast<int>(pressureFromPosition(t2.maximum)), static_cast<int>(pressureFromPosition(t2.minimum)));
+    writeTrackBar(json, WindowLayout::trackBar1, "fan_level", AccessibleTexts::fanLevelSliderName,
+                  AccessibleTexts::fanLevelSliderDescription());
+    writeTrackBar(json, WindowLayout::trackBar2, "pressure", AccessibleTexts::pressureSliderName,
+                  AccessibleTexts::pressureSliderDescription());
     json.endArray();
     json.beginObject("trackBarLook")
-        .value("thumbLength", Design::thumbLength)
-        .value("thumbWidth", 13)
-        .value("grooveCentre", 18)
-        .value("ticksLeft", 40)
+        .value("thumbLength", PageLook::thumbLength)
+        .value("thumbWidth", PageLook::thumbWidth)
+        .value("grooveCentre", PageLook::grooveCentre)
+        .value("ticksLeft", PageLook::ticksLeft)
         .endObject();
     json.beginObject("chartRegion");
-    const auto& r = Design::image1;
-    writeRect(json, {r.left - Design::markerReach, r.top - Design::markerReach, r.width + 2 * Design::markerReach,
-                     r.height + 2 * Design::markerReach});
+    writeRect(json, WindowLayout::image1.grownBy(ChartScale::markerReach));
     json.endObject();
     json.endObject();
     return handOut(json.str());
@@ -112,45 +127,51 @@ EMSCRIPTEN_KEEPALIVE void tessaro_move_pressure(int position) {
     window().movePressureSlider(position);
 }
 
-// What the page shows after a change: the read-outs, the sliders' values and
-// the chart in words.
+// What the page shows after a change: the read-outs as shown and as spoken,
+// the sliders' values and the chart in words.
 EMSCRIPTEN_KEEPALIVE const char* tessaro_view() {
     const auto& w = window();
     const int level = fanLevelFromPosition(w.fanLevelSliderPosition());
-    const int pressure = static_cast<int>(pressureFromPosition(w.pressureSliderPosition()));
+    const int pressure = wholePressure(pressureFromPosition(w.pressureSliderPosition()));
+    const int flow = w.state().Flow;
     JsonWriter json;
     json.beginObject().beginObject("labels");
     for (const auto name : WebLabels::shown) json.value(name, w.shownLabels().text(name));
+    json.endObject().beginObject("spoken");
+    json.value(WindowLayout::fanLevelReadout, AccessibleTexts::fanLevelReadout(level))
+        .value(WindowLayout::pressureReadout, AccessibleTexts::pressureReadout(pressure))
+        .value(WindowLayout::flowReadout, AccessibleTexts::flowReadout(flow));
     json.endObject().beginObject("sliders");
-    json.beginObject("TrackBar1").value("value", level).value("text", AccessibleTexts::withUnit(level, "%")).endObject();
-    json.beginObject("TrackBar2")
-        .value("value", pressure)
-        .value("text", AccessibleTexts::withUnit(pressure, "Pa"))
+    json.beginObject(WindowLayout::trackBar1.name)
+        .value("value", level)
+        .value("text", AccessibleTexts::withUnit(level, fanLevelScale.unit))
         .endObject();
-    json.endObject().value("chart", AccessibleTexts::chart(level, w.state().Flow, pressure)).endObject();
+    json.beginObject(WindowLayout::trackBar2.name)
+        .value("value", pressure)
+        .value("text", AccessibleTexts::withUnit(pressure, pressureScale.unit))
+        .endObject();
+    json.endObject().value("chart", AccessibleTexts::chart(level, flow, pressure)).endObject();
     return handOut(json.str());
 }
 
-EMSCRIPTEN_KEEPALIVE double tessaro_device_ratio(double wanted) {
-    return wanted;  // INTERIM
-}
-
+// Draws the chart anew at a density (device pixels per window pixel).
 EMSCRIPTEN_KEEPALIVE void tessaro_set_device_ratio(double ratio) {
     window().setDeviceRatio(ratio);
 }
 
+// The chart's pixels: R, G, B, A bytes, row by row over its region.
 EMSCRIPTEN_KEEPALIVE const void* tessaro_pixels() {
     return window().chart().pixels();
 }
 EMSCRIPTEN_KEEPALIVE int tessaro_pixels_width() {
-    return window().chart().width();
+    return window().chart().deviceWidth();
 }
 EMSCRIPTEN_KEEPALIVE int tessaro_pixels_height() {
-    return window().chart().height();
+    return window().chart().deviceHeight();
 }
 
 // The flow caption's left edge for the flow read-out's right edge, in window pixels.
 EMSCRIPTEN_KEEPALIVE int tessaro_caption_left(int readoutRight) {
-    return captionLeft(readoutRight, Design::labels[12].rect.left);
+    return captionLeft(readoutRight, WindowLayout::findLabel(flowCaption)->rect.left);
 }
 }

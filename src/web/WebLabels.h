@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LabelWriter.h"
+#include "WindowLayout.h"
 
 #include <array>
 #include <string>
@@ -10,7 +11,8 @@
 // The hidden diagnostic labels have no place on the page; their texts are dropped.
 class WebLabels final : public LabelWriter {
 public:
-    static constexpr std::array<std::string_view, 3> shown{"Label2", "Label4", "Label9"};
+    static constexpr std::array<std::string_view, 3> shown{
+        WindowLayout::fanLevelReadout, WindowLayout::pressureReadout, WindowLayout::flowReadout};
 
     void setLabelText(std::string_view labelName, std::string_view text) override;
     const std::string& text(std::string_view labelName) const;

@@ -1,27 +1,30 @@
 #include "WebWindow.h"
 
+#include "ChartScale.h"
 #include "OperatingPointDisplay.h"
+#include "PageLook.h"
+#include "WindowLayout.h"
 
 #include <algorithm>
 
 WebWindow::WebWindow()
-    : trackBar1Position_(Design::trackBar1.position), trackBar2Position_(Design::trackBar2.position) {
+    : trackBar1Position_(WindowLayout::trackBar1.scale.designPosition),
+      trackBar2Position_(WindowLayout::trackBar2.scale.designPosition) {
     resetCanvas();
 }
 
 ChartArea WebWindow::chartArea() const {
-    const auto& r = Design::image1;
-    return {r.left, r.top, r.width, r.height};
+    return WindowLayout::image1;
 }
 
+// The chart's buffer covers the area and the marker's reach round it.
 void WebWindow::resetCanvas() {
-    const auto& r = Design::image1;
-    const int reach = Design::markerReach;
-    canvas_.reset({r.left - reach, r.top - reach, r.width + 2 * reach, r.height + 2 * reach}, ratio_,
-                  Design::windowColour);
+    canvas_.reset(WindowLayout::image1.grownBy(ChartScale::markerReach), ratio_, PageLook::buttonFace,
+                  RasterCanvas::PixelOrder::Rgba8888);
 }
 
 void WebWindow::FormCreate() {
+    created_ = true;
     state_.FanLevel = 99;
     state_.Pressure = 100;
     const ChartArea area = chartArea();
@@ -30,26 +33,29 @@ void WebWindow::FormCreate() {
 }
 
 void WebWindow::TrackBar2Change() {
-    resetCanvas();  // nothing of an earlier marker stays outside the area
+    canvas_.clearAround(chartArea());
     applyPressureSlider(state_, *this);
 }
 
 void WebWindow::TrackBar1Change() {
-    resetCanvas();
+    canvas_.clearAround(chartArea());
     applyFanLevelSlider(state_, *this);
 }
 
 void WebWindow::moveFanLevelSlider(int position) {
-    trackBar1Position_ = std::clamp(position, Design::trackBar1.minimum, Design::trackBar1.maximum);
+    const auto& scale = WindowLayout::trackBar1.scale;
+    trackBar1Position_ = std::clamp(position, scale.minimum, scale.maximum);
     TrackBar1Change();
 }
 
 void WebWindow::movePressureSlider(int position) {
-    trackBar2Position_ = std::clamp(position, Design::trackBar2.minimum, Design::trackBar2.maximum);
+    const auto& scale = WindowLayout::trackBar2.scale;
+    trackBar2Position_ = std::clamp(position, scale.minimum, scale.maximum);
     TrackBar2Change();
 }
 
 void WebWindow::setDeviceRatio(double ratio) {
     ratio_ = ratio;
-    TrackBar1Change();
+    resetCanvas();
+    if (created_) TrackBar1Change();  // before the start there is nothing to draw yet
 }

@@ -1,28 +1,27 @@
 #pragma once
 
-#include "Design.h"
 #include "MainWindowState.h"
 #include "OperatingPointView.h"
 #include "RasterCanvas.h"
 #include "WebLabels.h"
 
-#include <cstdint>
-
-// The main window as the page has it: the same state, the same slider
-// handlers, the chart drawn into a pixel buffer that the page puts on screen.
+// The main window as the page has it: the same state and the same slider
+// handlers as the desktop window, the chart drawn into a pixel buffer in the
+// byte order of a browser's ImageData, which the page puts on screen.
 class WebWindow final : private OperatingPointView {
 public:
     WebWindow();
 
+    // The window's start: state and read-outs set, the chart drawn.
     void FormCreate();
     void TrackBar2Change();
     void TrackBar1Change();
 
-    // A slider moved to a position (clamped to its range), and its change handler runs.
+    // A slider moved to a position (held to its range), and its change handler runs.
     void moveFanLevelSlider(int position);
     void movePressureSlider(int position);
 
-    // Draws the chart anew at another density: device pixels per window pixel.
+    // The chart drawn anew at another density: device pixels per window pixel.
     void setDeviceRatio(double ratio);
 
     const MainWindowState& state() const { return state_; }
@@ -38,7 +37,7 @@ private:
     ChartArea chartArea() const override;
     Canvas& canvas() override { return canvas_; }
     LabelWriter& labels() override { return labels_; }
-    std::string_view decimalSeparator() const override { return ","; }
+    std::string_view decimalSeparator() const override { return ","; }  // the page is German
 
     void resetCanvas();
 
@@ -46,6 +45,7 @@ private:
     RasterCanvas canvas_;
     WebLabels labels_;
     double ratio_ = 1;
+    bool created_ = false;
     int trackBar1Position_;
     int trackBar2Position_;
 };

@@ -1,13 +1,16 @@
 // What the page must show, worked out by the desktop build of the same C++:
 //   web_reference states               every slider position pair with its three read-outs
-//   web_reference chart FAN PRESSURE   the chart region's pixels (R,G,B,A) after the
-//                                      start-up sequence and moving both sliders there
-#include "Design.h"
+//   web_reference chart FAN PRESSURE   the chart region's size, then its pixels (R, G, B, A)
+//                                      after the start and moving both sliders there, at one
+//                                      device pixel per pixel
+#include "ChartScale.h"
 #include "MainWindowState.h"
 #include "OperatingPointDisplay.h"
 #include "OperatingPointView.h"
+#include "PageLook.h"
 #include "RasterCanvas.h"
 #include "WebLabels.h"
+#include "WindowLayout.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,45 +18,35 @@
 
 namespace {
 
+// The window's start and slider handling as the desktop window runs them.
 class ReferenceWindow final : private OperatingPointView {
 public:
     ReferenceWindow() {
-        const auto& r = Design::image1;
-        clear();
+        canvas_.reset(WindowLayout::image1.grownBy(ChartScale::markerReach), 1, PageLook::buttonFace,
+                      RasterCanvas::PixelOrder::Rgba8888);
         state_.FanLevel = 99;
         state_.Pressure = 100;
-        canvas_.Rectangle(r.left, r.top, r.left + r.width, r.top + r.height);
-        applyPressureSlider(state_, *this);
+        const auto& r = WindowLayout::image1;
+        canvas_.Rectangle(r.left, r.top, r.right(), r.bottom());
+        movePressure(pressure_);
     }
     void moveFanLevel(int position) {
         fan_ = position;
-        clear();
+        canvas_.clearAround(WindowLayout::image1);
         applyFanLevelSlider(state_, *this);
     }
     void movePressure(int position) {
         pressure_ = position;
-        clear();
+        canvas_.clearAround(WindowLayout::image1);
         applyPressureSlider(state_, *this);
     }
     const WebLabels& shown() const { return labels_; }
     const RasterCanvas& chart() const { return canvas_; }
 
 private:
-    // As the window does before each redraw: nothing of an earlier marker
-    // stays outside the chart area.
-    void clear() {
-        const auto& r = Design::image1;
-        const int reach = Design::markerReach;
-        canvas_.reset({r.left - reach, r.top - reach, r.width + 2 * reach, r.height + 2 * reach}, 1,
-                      Design::windowColour);
-    }
-
     int fanLevelPosition() const override { return fan_; }
     int pressurePosition() const override { return pressure_; }
-    ChartArea chartArea() const override {
-        const auto& r = Design::image1;
-        return {r.left, r.top, r.width, r.height};
-    }
+    ChartArea chartArea() const override { return WindowLayout::image1; }
     Canvas& canvas() override { return canvas_; }
     LabelWriter& labels() override { return labels_; }
     std::string_view decimalSeparator() const override { return ","; }
@@ -61,8 +54,8 @@ private:
     MainWindowState state_;
     RasterCanvas canvas_;
     WebLabels labels_;
-    int fan_ = Design::trackBar1.position;
-    int pressure_ = Design::trackBar2.position;
+    int fan_ = WindowLayout::trackBar1.scale.designPosition;
+    int pressure_ = WindowLayout::trackBar2.scale.designPosition;
 };
 
 }  // namespace
@@ -71,9 +64,11 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     ReferenceWindow window;
     if (mode == "states") {
-        for (int f = Design::trackBar1.minimum; f <= Design::trackBar1.maximum; ++f) {
+        const auto& fan = WindowLayout::trackBar1.scale;
+        const auto& pressure = WindowLayout::trackBar2.scale;
+        for (int f = fan.minimum; f <= fan.maximum; ++f) {
             window.moveFanLevel(f);
-            for (int p = Design::trackBar2.minimum; p <= Design::trackBar2.maximum; ++p) {
+            for (int p = pressure.minimum; p <= pressure.maximum; ++p) {
                 window.movePressure(p);
                 std::printf("%d %d", f, p);
                 for (const auto name : WebLabels::shown) std::printf(" %s", window.shown().text(name).c_str());
@@ -86,8 +81,8 @@ int main(int argc, char** argv) {
         window.moveFanLevel(std::atoi(argv[2]));
         window.movePressure(std::atoi(argv[3]));
         const auto& c = window.chart();
-        std::printf("%d %d\n", c.width(), c.height());
-        std::fwrite(c.pixels(), 4, static_cast<std::size_t>(c.width() * c.height()), stdout);
+        std::printf("%d %d\n", c.deviceWidth(), c.deviceHeight());
+        std::fwrite(c.pixels(), c.bytesPerRow(), static_cast<std::size_t>(c.deviceHeight()), stdout);
         return 0;
     }
     std::fprintf(stderr, "usage: web_reference states | chart FAN_POSITION PRESSURE_POSITION\n");

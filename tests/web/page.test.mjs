@@ -37,12 +37,17 @@ async function openPage(viewport = desktop) {
   });
   await page.setViewport(viewport);
   await page.goto(pageUrl, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.tessaro?.ready === true, { timeout: 10000 });
+  try {
+    await page.waitForFunction(() => window.tessaro?.ready === true, { timeout: 10000 });
+  } catch (e) {
+    throw new Error(`the page did not come up: ${errors.join('; ') || e.message}`);
+  }
   return { page, requests, errors };
 }
 
+// A read-out as shown; its words for screen readers sit beside it.
 const readOuts = (page) =>
-  page.evaluate(() => ['Label2', 'Label4', 'Label9'].map((id) => document.getElementById(id).textContent));
+  page.evaluate(() => ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`).textContent));
 
 function referenceStates() {
   const table = new Map();
@@ -73,6 +78,7 @@ describe('start', () => {
       focused: document.activeElement.id,
       chart: document.getElementById('chart').getAttribute('aria-label'),
       live: document.getElementById('Label9').getAttribute('aria-live'),
+      spoken: [...document.querySelectorAll('.spoken')].map((e) => e.textContent),
       hidden: ['Label1', 'Label3', 'Label5', 'Label6', 'Label7', 'Label8'].filter((id) => document.getElementById(id)),
     }));
     assert.deepEqual(facts, {
@@ -82,6 +88,7 @@ describe('start', () => {
       focused: 'TrackBar1',
       chart: 'Kennlinie bei 99 %, Betriebspunkt 495 m3/h bei 100 Pa',
       live: 'polite',
+      spoken: ['Lüfterstufe 99 %', 'Externe Pressung 100 Pa', 'Volumenstrom 495 m3/h'],
       hidden: [],
     });
     assert.deepEqual(errors, []);
@@ -163,8 +170,9 @@ describe('keyboard and screen readers', () => {
     // What is spoken for the value; chromium's tree dump leaves it out.
     const spoken = await page.$$eval('[role=slider]', (els) => els.map((e) => e.getAttribute('aria-valuetext')));
     assert.deepEqual(spoken, ['99 %', '715 Pa']);
-    const chart = flat.find((n) => n.role === 'img');
+    const chart = flat.find((n) => n.name?.startsWith('Kennlinie'));
     assert.equal(chart?.name, 'Kennlinie bei 99 %, Betriebspunkt 14 m3/h bei 715 Pa');
+    assert.ok(['img', 'image'].includes(chart.role), `the chart is an image, not ${chart.role}`);
 
     await page.evaluate(() => {
       window.tessaro.slider('TrackBar1').moveTo(99); // 15 %
@@ -185,7 +193,7 @@ describe('read-outs', () => {
     const shown = await page.evaluate(() => {
       const fan = window.tessaro.slider('TrackBar1');
       const pressure = window.tessaro.slider('TrackBar2');
-      const ids = ['Label2', 'Label4', 'Label9'].map((id) => document.getElementById(id));
+      const ids = ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`));
       const d = window.tessaro.design.trackBars;
       const [f, p] = ['fan_level', 'pressure'].map((role) => d.find((t) => t.role === role));
       const rows = [];
@@ -325,7 +333,7 @@ describe('layout', () => {
         }
       }
       const placed = (x, y) => [stage.left + x * scale, stage.top + y * scale];
-      for (const d of [...design.labels.filter((l) => l.visible), ...design.trackBars]) {
+      for (const d of [...design.labels, ...design.trackBars]) {
         const b = boxes.find((x) => x.id === d.name);
         const [left, top] = placed(d.left, d.top);
         assert.ok(Math.abs(b.left - left) < 1 && Math.abs(b.top - top) < 1, `${d.name} at its design place`);
@@ -374,7 +382,7 @@ describe('layout', () => {
       const slider = document.getElementById('TrackBar2');
       slider.dispatchEvent(new KeyboardEvent('keydown', { key: 'Home', bubbles: true, cancelable: true }));
       const afterwards = g.getImageData(0, 0, c.width, c.height).data.join();
-      return { changed: before !== afterwards, text: document.getElementById('Label9').textContent };
+      return { changed: before !== afterwards, text: document.querySelector('#Label9 [aria-hidden]').textContent };
     });
     assert.deepEqual(result, { changed: true, text: '14m3/h' });
     await page.close();

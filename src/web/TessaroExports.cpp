@@ -15,9 +15,8 @@
 
 namespace {
 
-// The design's title and the caption that makes room for the flow read-out.
+// The design's title, a heading on the page.
 constexpr std::string_view title = "Label14";
-constexpr std::string_view flowCaption = "Label13";
 
 WebWindow& window() {
     static WebWindow w;
@@ -76,7 +75,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     JsonWriter json;
     json.beginObject();
-    json.beginObject("window").value("width", WindowLayout::outerWidth).value("height", WindowLayout::outerHeight);
+    json.beginObject("window")
+        .value("width", WindowLayout::outerWidth)
+        .value("height", WindowLayout::outerHeight);
     writeColour(json, "colour", PageLook::buttonFace);
     json.endObject();
     json.beginArray("labels");
@@ -92,9 +93,15 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     json.beginArray("readOuts");
     for (const auto name : WebLabels::shown) json.value({}, name);
     json.endArray();
-    json.beginObject("roles").value("title", title).value("flowReadOut", WindowLayout::flowReadout).endObject();
+    json.beginObject("roles")
+        .value("title", title)
+        .value("flowReadOut", WindowLayout::flowReadout)
+        .endObject();
     json.beginArray("captions");
-    json.beginObject().value("readOut", WindowLayout::flowReadout).value("caption", flowCaption).endObject();
+    json.beginObject()
+        .value("readOut", WindowLayout::flowReadout)
+        .value("caption", WindowLayout::flowCaption)
+        .endObject();
     json.endArray();
     json.beginArray("trackBars");
     writeTrackBar(json, WindowLayout::trackBar1, "fan_level", AccessibleTexts::fanLevelSliderName,
@@ -172,6 +179,6 @@ EMSCRIPTEN_KEEPALIVE int tessaro_pixels_height() {
 
 // The flow caption's left edge for the flow read-out's right edge, in window pixels.
 EMSCRIPTEN_KEEPALIVE int tessaro_caption_left(int readoutRight) {
-    return captionLeft(readoutRight, WindowLayout::findLabel(flowCaption)->rect.left);
+    return captionLeft(readoutRight, WindowLayout::label(WindowLayout::flowCaption).rect.left);
 }
 }

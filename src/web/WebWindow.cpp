@@ -28,7 +28,8 @@ void WebWindow::FormCreate() {
     state_.FanLevel = 99;
     state_.Pressure = 100;
     const ChartArea area = chartArea();
-    canvas_.Rectangle(area.left, area.top, area.right(), area.bottom());  // the initial black pen, white brush
+    canvas_.Rectangle(area.left, area.top, area.right(),
+                      area.bottom());  // the initial black pen, white brush
     TrackBar2Change();
 }
 

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
             for (int p = pressure.minimum; p <= pressure.maximum; ++p) {
                 window.movePressure(p);
                 std::printf("%d %d", f, p);
-                for (const auto name : WebLabels::shown) std::printf(" %s", window.shown().text(name).c_str());
+                for (const auto name : WebLabels::shown)
+                    std::printf(" %s", window.shown().text(name).c_str());
                 std::printf("\n");
             }
         }

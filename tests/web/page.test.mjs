@@ -351,6 +351,24 @@ describe('layout', () => {
     });
   }
 
+  test('a long flow text pushes its caption to the right, which returns when the text is short again', async () => {
+    const { page } = await openPage(desktop);
+    const boxes = () =>
+      page.evaluate(() => ['Label9', 'Label13'].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
+    const [, designCaption] = await boxes();
+    await page.evaluate(() => {
+      window.tessaro.slider('TrackBar1').moveTo(99); // 15 %
+      window.tessaro.slider('TrackBar2').moveTo(1); // 715 Pa
+    });
+    assert.deepEqual(await readOuts(page), ['15%', '715Pa', '-1932m3/h']);
+    const [flow, caption] = await boxes();
+    assert.ok(caption.left > designCaption.left, 'the caption moved right');
+    assert.ok(caption.left >= flow.right, 'the caption clears the flow text');
+    await page.evaluate(() => window.tessaro.slider('TrackBar2').moveTo(124));
+    assert.equal((await boxes())[1].left, designCaption.left, 'back at its design place');
+    await page.close();
+  });
+
   test('a finger drags the pressure slider; every step redraws', async () => {
     const { page } = await openPage(phone);
     const reference = referenceStates();

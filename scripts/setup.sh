@@ -12,8 +12,8 @@ packages=(
   locales valgrind desktop-file-utils appstream dpkg-dev file time
   emscripten chromium python3-fonttools
 )
-# node and npm come with emscripten on plain Debian; a machine may bring its
-# own Node.js with npm inside, which must not be replaced.
+# Debian's nodejs and npm, unless the machine brings its own Node.js with npm
+# inside, which must not be replaced.
 command -v npm >/dev/null || packages+=(nodejs npm)
 locales_needed=(de_DE.UTF-8 en_US.UTF-8)
 

@@ -4,5 +4,5 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build-web}
 source "$here/scripts/emscripten-env.sh"
-emcmake cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DZIRVEL_BUILD_TESTS=OFF -DZIRVEL_WERROR=ON >/dev/null
+emcmake cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZIRVEL_BUILD_TESTS=OFF -DZIRVEL_WERROR=ON >/dev/null
 cmake --build "$build" --target tessaro_page -j "${JOBS:-2}"

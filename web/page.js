@@ -9,7 +9,7 @@
   ];
   const fontsReady = Promise.all(
     fontFaces.map(([weight, base64]) => {
-      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64) : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       const face = new FontFace('Liberation Sans', bytes, { weight });
       document.fonts.add(face);
       return face.load();
@@ -66,6 +66,7 @@
   const chart = document.createElement('canvas');
   chart.id = 'chart';
   chart.setAttribute('role', 'img');
+  chart.setAttribute('aria-description', design.chartDescription);
   document.getElementById('page').append(chart);
   const context = chart.getContext('2d', { alpha: false });
 

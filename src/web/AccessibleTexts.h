@@ -24,6 +24,11 @@ std::string fanLevelReadout(std::int32_t fanLevel);
 std::string pressureReadout(std::int32_t pressure);
 std::string flowReadout(std::int32_t flow);
 
+// What the chart shows, whatever the state.
+inline constexpr std::string_view chartDescription =
+    "Diagramm der Lüfterkennlinie: Volumenstrom nach rechts in m3/h, externe Pressung nach oben in Pa; der "
+    "grüne Punkt markiert den Betriebspunkt";
+
 // The chart in words: the level's characteristic and the operating point, or
 // that there is none where the flow is not positive.
 std::string chart(std::int32_t fanLevel, std::int32_t flow, std::int32_t pressure);

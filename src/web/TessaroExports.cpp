@@ -115,6 +115,7 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
         .value("grooveCentre", PageLook::grooveCentre)
         .value("ticksLeft", PageLook::ticksLeft)
         .endObject();
+    json.value("chartDescription", AccessibleTexts::chartDescription);
     json.beginObject("chartRegion");
     writeRect(json, WindowLayout::image1.grownBy(ChartScale::markerReach));
     json.endObject();

@@ -380,12 +380,26 @@ describe('layout', () => {
     const seen = new Set();
     for (; y > box.top; y -= 7) {
       await page.touchscreen.touchMove(x, y);
-      const [f, p] = await page.evaluate(() => ['TrackBar1', 'TrackBar2'].map((id) => window.tessaro.slider(id).position));
-      assert.deepEqual(await readOuts(page), reference.get(`${f} ${p}`));
+      // Positions and read-outs in one go, once the frame that handles the move is done.
+      const { f, p, texts } = await page.evaluate(
+        () =>
+          new Promise((done) =>
+            requestAnimationFrame(() =>
+              done({
+                f: window.tessaro.slider('TrackBar1').position,
+                p: window.tessaro.slider('TrackBar2').position,
+                texts: ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`).textContent),
+              }),
+            ),
+          ),
+      );
+      assert.deepEqual(texts, reference.get(`${f} ${p}`));
+      assert.ok(p <= Math.min(...seen, p), 'the thumb follows the finger upwards');
       seen.add(p);
     }
     await page.touchscreen.touchMove(x, box.top - 20);
     await page.touchscreen.touchEnd();
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
     assert.ok(seen.size > 10, 'the drag went through many positions');
     assert.deepEqual(await readOuts(page), ['99%', '715Pa', '14m3/h']);
     await page.close();

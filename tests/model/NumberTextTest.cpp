@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -58,13 +58,15 @@ TEST(NumberText, IgnoresTheCLibraryLocale) {
 
 namespace {
 
-// What printf's %.15g gives, with the separator swapped in.
+// What printf's %.15g gives, with the separator swapped in: a formatter of its
+// own, not the call the code makes.
 std::string reference(double v, std::string_view sep) {
     if (v == 0) return "0";
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-    std::string s(buf, r.ptr);
-    if (const auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, sep);
+    const int n = std::snprintf(buf, sizeof buf, "%.15g", v);
+    std::string s(buf, static_cast<std::size_t>(n));
+    // Whatever the C library's locale, its separator is the one non-digit between digits.
+    if (const auto dot = s.find_first_of(".,"); dot != std::string::npos) s.replace(dot, 1, sep);
     return s;
 }
 

@@ -1,6 +1,7 @@
 // The program as it starts, quitting once the first chart is on screen: after
-// the start-up timer has fired and the window's next paint has been flushed.
+// the start-up timer has fired and the chart's next paint has been flushed.
 
+#include "ChartView.h"
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     TZirvel_Utility_Tessaro_Q40_P_V window;
     QuitAfterFirstChart probe(window);
-    window.installEventFilter(&probe);
+    window.findChild<ChartView*>()->installEventFilter(&probe);
     window.show();
     return QApplication::exec();
 }

@@ -46,7 +46,7 @@ const subset = (file, characters) => {
   execFileSync(python, [
     '-m', 'fontTools.subset', join(args.fonts, file),
     `--text=${text}`, '--flavor=woff', '--no-hinting', '--desubroutinize',
-    '--layout-features=kern', `--output-file=${out}`,
+    '--layout-features=kern', '--drop-tables+=FFTM', `--output-file=${out}`,
   ]);
   return readFileSync(out).toString('base64');
 };
@@ -58,12 +58,14 @@ const fonts = {
 const read = (file) => readFileSync(join(here, file), 'utf8');
 // Nothing inlined may end the script or style element it sits in.
 const inert = (text) => text.replace(/<\/(script|style)/gi, '<\\/$1');
+const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
 const parts = {
+  TITLE: escapeHtml(design.caption), // the window's caption names the browser's tab
   STYLE: read('style.css'),
   FONTS: `const tessaroFonts = ${JSON.stringify(fonts)};`,
   MODULE: readFileSync(args.module, 'utf8'),
   PAGE: read('page.js'),
 };
-const html = read('index.html').replace(/\/\*@(STYLE|FONTS|MODULE|PAGE)@\*\//g, (_, key) => inert(parts[key]));
+const html = read('index.html').replace(/\/\*@(TITLE|STYLE|FONTS|MODULE|PAGE)@\*\//g, (_, key) => inert(parts[key]));
 writeFileSync(args.out, html);
 console.log(`${args.out}: ${html.length} bytes (${(html.length / 1024).toFixed(1)} KiB)`);

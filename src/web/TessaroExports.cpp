@@ -75,6 +75,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     JsonWriter json;
     json.beginObject();
+    json.value("caption", WindowLayout::caption);
     json.beginObject("window")
         .value("width", WindowLayout::outerWidth)
         .value("height", WindowLayout::outerHeight);

@@ -73,6 +73,7 @@ describe('start', () => {
     assert.deepEqual(await readOuts(page), ['99%', '100Pa', '495m3/h']);
     const facts = await page.evaluate(() => ({
       lang: document.documentElement.lang,
+      caption: document.title,
       title: document.getElementById('Label14').textContent,
       instruction: document.getElementById('Label15').textContent,
       focused: document.activeElement.id,
@@ -83,6 +84,7 @@ describe('start', () => {
     }));
     assert.deepEqual(facts, {
       lang: 'de',
+      caption: 'Zirvel_Utility_Tessaro_Q40_P_V',
       title: 'Zirvel Tessaro Q40 Volumenstrom zu ext. Pressung Tool',
       instruction: 'Anleitung:  1) Lüfterstufe in Prozent einstellen (Schieber rechts)',
       focused: 'TrackBar1',

@@ -40,21 +40,30 @@ void WindowAccessibility::update(const MainWindowState& state) {
     const int level = fanLevelFromPosition(c_.fanLevelSlider->value());
     const int pressure = wholePressure(state.Pressure);
     const int flow = state.Flow;
-    c_.fanLevelReadout->setAccessibleName(QStringLiteral("Lüfterstufe %1 %").arg(level));
-    c_.pressureReadout->setAccessibleName(QStringLiteral("Externe Pressung %1 Pa").arg(pressure));
+    rename(c_.fanLevelReadout, QStringLiteral("Lüfterstufe %1 %").arg(level));
+    rename(c_.pressureReadout, QStringLiteral("Externe Pressung %1 Pa").arg(pressure));
     const QString flowText = QStringLiteral("Volumenstrom %1 m3/h").arg(flow);
-    c_.flowReadout->setAccessibleName(flowText);
+    rename(c_.flowReadout, flowText);
     // A screen reader speaks a change of the focused control's description:
     // the new flow is heard right after the step, without leaving the slider.
-    c_.fanLevelSlider->setAccessibleDescription(flowText);
-    c_.pressureSlider->setAccessibleDescription(flowText);
-    c_.chart->setAccessibleName(
-        flow > 0 ? QStringLiteral("Kennlinie bei %1 %, Betriebspunkt %2 m3/h bei %3 Pa")
-                       .arg(level)
-                       .arg(flow)
-                       .arg(pressure)
-                 : QStringLiteral("Kennlinie bei %1 %, kein Betriebspunkt: %2 m3/h bei %3 Pa")
-                       .arg(level)
-                       .arg(flow)
-                       .arg(pressure));
+    redescribe(c_.fanLevelSlider, flowText);
+    redescribe(c_.pressureSlider, flowText);
+    rename(c_.chart, flow > 0 ? QStringLiteral("Kennlinie bei %1 %, Betriebspunkt %2 m3/h bei %3 Pa")
+                                    .arg(level)
+                                    .arg(flow)
+                                    .arg(pressure)
+                              : QStringLiteral("Kennlinie bei %1 %, kein Betriebspunkt: %2 m3/h bei %3 Pa")
+                                    .arg(level)
+                                    .arg(flow)
+                                    .arg(pressure));
+}
+
+// Qt announces every setting of a name or description, changed or not: each
+// slider move updates them twice, on the step and at its end.
+void WindowAccessibility::rename(QWidget* w, const QString& name) {
+    if (w->accessibleName() != name) w->setAccessibleName(name);
+}
+
+void WindowAccessibility::redescribe(QWidget* w, const QString& description) {
+    if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 class TrackBar;
 struct MainWindowState;
@@ -28,5 +29,8 @@ public:
     void update(const MainWindowState& state);
 
 private:
+    static void rename(QWidget* w, const QString& name);
+    static void redescribe(QWidget* w, const QString& description);
+
     Controls c_;
 };

@@ -39,7 +39,7 @@ def wait_for(condition, seconds=10):
 
 
 def find_application():
-    for _ in range(150):
+    for _ in range(600):  # a busy machine starts slowly
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == PID:
                 if app.childCount and app[0].childCount:

@@ -33,8 +33,8 @@ test-sanitize:
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZIRVEL_BUILD_TESTS=OFF -DZIRVEL_BUILD_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bash scripts/bench.sh $(BENCH_BUILD)
-	$(MAKE) --no-print-directory bench-web
+	status=0; bash scripts/bench.sh $(BENCH_BUILD) || status=1; \
+	  $(MAKE) --no-print-directory bench-web || status=1; exit $$status
 
 # The web edition: one self-contained page, $(WEB_BUILD)/tessaro-q40.html.
 web: setup web-build

@@ -1,10 +1,11 @@
 // The web edition in Debian's chromium, each figure against a bare page that
 // draws a canvas of the same size:
 //  - first chart: from navigation to the first frame after the chart is drawn;
-//  - slider change: a key event on a slider until its chart and read-outs are
-//    redrawn (the handler's whole run), against putting the same pixels up.
-// Prints medians, their ratios and the page's size. Not a test: it never fails
-// on a figure, it reports what it sees against the targets.
+//  - slider change: a key event on a slider until its chart is in the canvas
+//    and its read-outs are laid out (the handler's whole run; the compositor
+//    shows it with the next frame), against putting the same pixels up.
+// Prints medians, their ratios and the page's size, and exits non-zero when a
+// target is missed. Not a test: the figures depend on the machine's load.
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -123,6 +124,7 @@ try {
   console.log(`${loads} loads each, ${pageChanges.length} changes each; medians.`);
   const met = size <= 400 * 1024 && first <= 1.5 && change <= 2;
   console.log(met ? 'all targets met' : 'TARGET MISSED');
+  if (!met) process.exitCode = 1;
 } finally {
   await browser.close();
   rmSync(work, { recursive: true, force: true });

@@ -227,7 +227,7 @@
   // The stage keeps the design's proportions and fills as much of the
   // viewport as it can; the chart's pixels are drawn at the screen's own
   // density at that size.
-  let drawnRatio = 0;
+  let drawnRatio = 1; // the C++ side starts at one device pixel per pixel
   let started = false;
   const layout = () => {
     const vw = document.documentElement.clientWidth;
@@ -255,14 +255,13 @@
   };
 
   await fontsReady;
-  layout(); // the chart's density first, so the start draws it once, at that density
-  wasm._tessaro_start();
+  wasm._tessaro_start(); // state, read-outs and the chart at one device pixel per pixel
   started = true;
+  showTexts(); // before the first layout, so the page is laid out once with its texts
+  layout(); // the chart drawn again only where the density is not 1
   showChart();
-  showTexts();
   performance.mark('tessaro-first-chart');
   window.addEventListener('resize', layout);
-  matchMedia('print').addEventListener?.('change', layout);
   sliders[0].el.focus({ preventScroll: true }); // the first in tab order, as in the window
 
   // For the browser tests and the benchmark: the same calls the controls make.

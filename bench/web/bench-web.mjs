@@ -13,9 +13,10 @@ import { pathToFileURL } from 'node:url';
 import { launchBrowser } from '../../tests/web/browser.mjs';
 
 const pagePath = resolve(process.argv[2] ?? 'build-web/tessaro-q40.html');
-const loads = Number(process.env.LOADS ?? 15);
+const loads = Number(process.env.LOADS ?? 25);
 const changes = Number(process.env.CHANGES ?? 400);
-const viewport = { width: 957, height: 657, deviceScaleFactor: 1 };
+const viewport = { width: 957, height: 657, deviceScaleFactor: 1 }; // the design size
+const large = { width: 1920, height: 1080, deviceScaleFactor: 1 }; // the chart scaled up, more pixels
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -62,9 +63,9 @@ async function firstChart(browser, url) {
   return ms;
 }
 
-async function sliderChanges(browser, url, targetExpr) {
+async function sliderChanges(browser, url, targetExpr, size = viewport) {
   const page = await browser.newPage();
-  await page.setViewport(viewport);
+  await page.setViewport(size);
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => performance.getEntriesByName('tessaro-first-chart').length > 0);
   const times = await page.evaluate(
@@ -91,15 +92,23 @@ const browser = await launchBrowser();
 const work = mkdtempSync(join(tmpdir(), 'tessaro-bench-'));
 try {
   const pageUrl = pathToFileURL(pagePath).href;
-  const probe = await browser.newPage();
-  await probe.setViewport(viewport);
-  await probe.goto(pageUrl);
-  await probe.waitForFunction(() => window.tessaro?.ready === true);
-  const [w, h] = await probe.$eval('#chart', (c) => [c.width, c.height]);
-  await probe.close();
+  const chartSize = async (size) => {
+    const probe = await browser.newPage();
+    await probe.setViewport(size);
+    await probe.goto(pageUrl);
+    await probe.waitForFunction(() => window.tessaro?.ready === true);
+    const wh = await probe.$eval('#chart', (c) => [c.width, c.height]);
+    await probe.close();
+    return wh;
+  };
+  const [w, h] = await chartSize(viewport);
   const bare = join(work, 'bare.html');
   writeFileSync(bare, barePage(w, h));
   const bareUrl = pathToFileURL(bare).href;
+  const [lw, lh] = await chartSize(large);
+  const bareLarge = join(work, 'bare-large.html');
+  writeFileSync(bareLarge, barePage(lw, lh));
+  const bareLargeUrl = pathToFileURL(bareLarge).href;
 
   const pageLoads = [];
   const bareLoads = [];
@@ -109,20 +118,25 @@ try {
   }
   const pageChanges = await sliderChanges(browser, pageUrl, "document.getElementById('TrackBar2')");
   const bareChanges = await sliderChanges(browser, bareUrl, 'window.bench.target');
+  const largeChanges = await sliderChanges(browser, pageUrl, "document.getElementById('TrackBar2')", large);
+  const bareLargeChanges = await sliderChanges(browser, bareLargeUrl, 'window.bench.target', large);
 
   const size = statSync(pagePath).size;
-  const f = (x) => x.toFixed(3).padStart(8);
+  const f = (x) => x.toFixed(3).padStart(9);
+  const row = (name, page, bare, target) =>
+    console.log(`${name.padEnd(44)}${f(page)} ${f(bare)} ${(page / bare).toFixed(2).padStart(7)}   ${target}`);
   const first = median(pageLoads) / median(bareLoads);
   const change = median(pageChanges);
+  const largeChange = median(largeChanges);
   console.log(`page: ${pagePath}`);
   console.log(`size: ${size} bytes = ${(size / 1024).toFixed(1)} KiB (target <= 400 KiB, limit 1024 KiB)`);
-  console.log(`chart canvas: ${w} x ${h} pixels at one pixel per pixel`);
-  console.log('                               page ms   bare ms   ratio   target');
-  console.log(`first chart on screen (med.) ${f(median(pageLoads))}  ${f(median(bareLoads))}  ${(first).toFixed(2).padStart(6)}   <= 1.5x`);
-  console.log(`slider change (median)       ${f(change)}  ${f(median(bareChanges))}  ${(change / median(bareChanges)).toFixed(2).padStart(6)}   <= 2 ms`);
-  console.log(`slider change (95th pct.)    ${f(quantile(pageChanges, 0.95))}  ${f(quantile(bareChanges, 0.95))}`);
+  console.log(`${''.padEnd(44)}  page ms   bare ms   ratio   target`);
+  row('first chart on screen', median(pageLoads), median(bareLoads), '<= 1.5x');
+  row(`slider change, ${w} x ${h} chart (957 x 657)`, change, median(bareChanges), '<= 2 ms');
+  row('  95th percentile', quantile(pageChanges, 0.95), quantile(bareChanges, 0.95), '');
+  row(`slider change, ${lw} x ${lh} chart (1920 x 1080)`, largeChange, median(bareLargeChanges), '<= 2 ms');
   console.log(`${loads} loads each, ${pageChanges.length} changes each; medians.`);
-  const met = size <= 400 * 1024 && first <= 1.5 && change <= 2;
+  const met = size <= 400 * 1024 && first <= 1.5 && change <= 2 && largeChange <= 2;
   console.log(met ? 'all targets met' : 'TARGET MISSED');
   if (!met) process.exitCode = 1;
 } finally {

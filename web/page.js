@@ -228,7 +228,6 @@
   // viewport as it can; the chart's pixels are drawn at the screen's own
   // density at that size.
   let drawnRatio = 1; // the C++ side starts at one device pixel per pixel
-  let started = false;
   const layout = () => {
     const vw = document.documentElement.clientWidth;
     const vh = document.documentElement.clientHeight;
@@ -243,7 +242,6 @@
     if (ratio !== drawnRatio) {
       drawnRatio = ratio;
       wasm._tessaro_set_device_ratio(ratio);
-      if (started) showChart();
     }
     Object.assign(chart.style, {
       left: `${snap(left + region.left * scale)}px`,
@@ -254,21 +252,34 @@
     document.body.dataset.scale = String(scale);
   };
 
+  const relayout = () => {
+    layout();
+    showChart();
+  };
+  // A new size or a new screen density (the window moved to another screen).
+  const watchDensity = () =>
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
+      'change',
+      () => {
+        relayout();
+        watchDensity();
+      },
+      { once: true },
+    );
+
   await fontsReady;
   wasm._tessaro_start(); // state, read-outs and the chart at one device pixel per pixel
-  started = true;
   showTexts(); // before the first layout, so the page is laid out once with its texts
-  layout(); // the chart drawn again only where the density is not 1
-  showChart();
+  relayout(); // the chart drawn again only where the density is not 1
   performance.mark('tessaro-first-chart');
-  window.addEventListener('resize', layout);
+  window.addEventListener('resize', relayout);
+  watchDensity();
   sliders[0].el.focus({ preventScroll: true }); // the first in tab order, as in the window
 
   // For the browser tests and the benchmark: the same calls the controls make.
   window.tessaro = {
     design,
     slider: (name) => sliders.find((s) => s.name === name),
-    layout,
     ready: true,
   };
   document.body.dataset.ready = 'true';

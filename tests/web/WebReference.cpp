@@ -1,8 +1,8 @@
 // What the page must show, worked out by the desktop build of the same C++:
 //   web_reference states               every slider position pair with its three read-outs
-//   web_reference chart FAN PRESSURE   the chart region's size, then its pixels (R, G, B, A)
-//                                      after the start and moving both sliders there, at one
-//                                      device pixel per pixel
+//   web_reference chart FAN PRESSURE [RATIO]
+//       the chart region's size, then its pixels (R, G, B, A) after the start and moving both
+//       sliders there, at RATIO device pixels per pixel (1 unless given)
 #include "ChartScale.h"
 #include "MainWindowState.h"
 #include "OperatingPointDisplay.h"
@@ -21,8 +21,8 @@ namespace {
 // The window's start and slider handling as the desktop window runs them.
 class ReferenceWindow final : private OperatingPointView {
 public:
-    ReferenceWindow() {
-        canvas_.reset(WindowLayout::image1.grownBy(ChartScale::markerReach), 1, PageLook::buttonFace,
+    explicit ReferenceWindow(double ratio) {
+        canvas_.reset(WindowLayout::image1.grownBy(ChartScale::markerReach), ratio, PageLook::buttonFace,
                       RasterCanvas::PixelOrder::Rgba8888);
         state_.FanLevel = 99;
         state_.Pressure = 100;
@@ -62,7 +62,7 @@ private:
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    ReferenceWindow window;
+    ReferenceWindow window(mode == "chart" && argc == 5 ? std::atof(argv[4]) : 1.0);
     if (mode == "states") {
         const auto& fan = WindowLayout::trackBar1.scale;
         const auto& pressure = WindowLayout::trackBar2.scale;
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (mode == "chart" && argc == 4) {
+    if (mode == "chart" && (argc == 4 || argc == 5)) {
         window.moveFanLevel(std::atoi(argv[2]));
         window.movePressure(std::atoi(argv[3]));
         const auto& c = window.chart();
@@ -86,6 +86,6 @@ int main(int argc, char** argv) {
         std::fwrite(c.pixels(), c.bytesPerRow(), static_cast<std::size_t>(c.deviceHeight()), stdout);
         return 0;
     }
-    std::fprintf(stderr, "usage: web_reference states | chart FAN_POSITION PRESSURE_POSITION\n");
+    std::fprintf(stderr, "usage: web_reference states | chart FAN_POSITION PRESSURE_POSITION [RATIO]\n");
     return 2;
 }

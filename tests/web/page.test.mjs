@@ -59,8 +59,10 @@ function referenceStates() {
   return table;
 }
 
-function referenceChart(fan, pressure) {
-  const out = execFileSync(referencePath, ['chart', String(fan), String(pressure)], { maxBuffer: 1 << 24 });
+function referenceChart(fan, pressure, ratio = 1) {
+  const out = execFileSync(referencePath, ['chart', String(fan), String(pressure), String(ratio)], {
+    maxBuffer: 1 << 26,
+  });
   const header = out.indexOf(10);
   const [width, height] = out.subarray(0, header).toString().split(' ').map(Number);
   return { width, height, pixels: out.subarray(header + 1) };
@@ -257,6 +259,28 @@ describe('chart', () => {
       const onScreen = await decodePng(page, shot);
       const differingOnScreen = countDiffering(onScreen, expected.pixels);
       assert.equal(differingOnScreen, 0, `${fan}/${pressure}: ${differingOnScreen} pixels differ on screen`);
+    }
+    await page.close();
+  });
+
+  test('at two device pixels per pixel the chart is drawn at that density, and again at one when the screen changes', async () => {
+    const { page } = await openPage({ ...desktop, deviceScaleFactor: 2 });
+    const canvasPixels = () =>
+      page.evaluate(() => {
+        const c = document.getElementById('chart');
+        return { width: c.width, height: c.height, pixels: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data) };
+      });
+    for (const ratio of [2, 1]) {
+      if (ratio === 1) {
+        // To a screen of one device pixel per pixel; emulation raises no density
+        // change of its own, so the window's width changes by a pixel as well.
+        await page.setViewport({ ...desktop, width: desktop.width + 1 });
+        await page.waitForFunction(() => document.getElementById('chart').width < 1000);
+      }
+      const expected = referenceChart(15, 124, ratio);
+      const drawn = await canvasPixels();
+      assert.deepEqual([drawn.width, drawn.height], [expected.width, expected.height], `at ${ratio}`);
+      assert.equal(countDiffering(Buffer.from(drawn.pixels), expected.pixels), 0, `pixels at ${ratio}`);
     }
     await page.close();
   });

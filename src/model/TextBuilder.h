@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-// Builds one label text on the stack: the calculation runs 77 times per
-// redraw and should not allocate for its texts.
+// Builds one label text on the stack: the texts are made on every slider
+// event and should not allocate.
 class TextBuilder {
 public:
     TextBuilder& text(std::string_view s);

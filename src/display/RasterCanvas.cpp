@@ -92,12 +92,23 @@ void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {
     const int r = right - 1, b = bottom - 1;
     if (r < left || b < top) return;
     const int w = std::max(pen.Width, 1);
-    fillPixels(left, top, r, b, pack(pen.Color));
+    const std::uint32_t outline = pack(pen.Color);
     const int inLeft = left + w, inTop = top + w, inRight = r - w, inBottom = b - w;
-    if (inRight < inLeft || inBottom < inTop) return;
-    // Between the outline's device pixels, so the edges keep their width.
-    fillDevice(deviceColumn(inLeft - 1) + lineWidth_, deviceRow(inTop - 1) + lineWidth_,
-               deviceColumn(inRight + 1), deviceRow(inBottom + 1), pack(brush.Color));
+    if (inRight < inLeft || inBottom < inTop) {
+        fillPixels(left, top, r, b, outline);
+        return;
+    }
+    // Between the outline's device pixels, so the edges keep their width;
+    // every pixel is written once.
+    const int x0 = deviceColumn(left), x1 = deviceColumn(r) + lineWidth_;
+    const int y0 = deviceRow(top), y1 = deviceRow(b) + lineWidth_;
+    const int ix0 = deviceColumn(inLeft - 1) + lineWidth_, ix1 = deviceColumn(inRight + 1);
+    const int iy0 = deviceRow(inTop - 1) + lineWidth_, iy1 = deviceRow(inBottom + 1);
+    fillDevice(x0, y0, x1, iy0, outline);
+    fillDevice(x0, iy1, x1, y1, outline);
+    fillDevice(x0, iy0, ix0, iy1, outline);
+    fillDevice(ix1, iy0, x1, iy1, outline);
+    fillDevice(ix0, iy0, ix1, iy1, pack(brush.Color));
 }
 
 void RasterCanvas::MoveTo(int x, int y) {

@@ -18,7 +18,8 @@ constexpr u64 top = u64{1} << 63;
 
 // Worked out by the compiler: the type is usable in constant expressions.
 static_assert(static_cast<double>(Extended(0.5) + 0.25) == 0.75);
-static_assert((Extended(1.0) / 3).significand() == 0xAAAAAAAAAAAAAAABu && (Extended(1.0) / 3).exponent() == -2);
+static_assert((Extended(1.0) / 3).significand() == 0xAAAAAAAAAAAAAAABu &&
+              (Extended(1.0) / 3).exponent() == -2);
 static_assert(static_cast<double>(Extended::fromInteger(-7) / 2) == -3.5);
 static_assert(static_cast<double>((Extended(2.5)).roundedToWhole()) == 2.0);
 
@@ -26,7 +27,8 @@ std::string describe(const Extended& e) {
     if (e.isNaN()) return "NaN";
     char buf[80];
     std::snprintf(buf, sizeof buf, "%s%s0x%016llx*2^(%d-63)", e.isNegative() ? "-" : "+",
-                  e.isInfinite() ? "inf " : "", static_cast<unsigned long long>(e.significand()), e.exponent());
+                  e.isInfinite() ? "inf " : "", static_cast<unsigned long long>(e.significand()),
+                  e.exponent());
     return buf;
 }
 
@@ -74,10 +76,23 @@ TEST(Extended, FollowsIeeeRulesForZerosInfinitiesAndNaN) {
 TEST(Extended, RoundsToWholeNumbersHalvesToEven) {
     const struct {
         double value, whole;
-    } cases[] = {{0.5, 0},       {1.5, 2},     {2.5, 2},       {-2.5, -2},     {233.5, 234},        {470.5, 470},
-                 {0.49999, 0},   {0.50001, 1}, {-71.5, -72},   {-72.5, -72},   {4503599627370497.0, 4503599627370497.0},
-                 {1e300, 1e300}, {0.75, 1},    {-0.75, -1.0},  {3.0, 3.0}};
-    for (const auto& c : cases) EXPECT_EQ(static_cast<double>(Extended(c.value).roundedToWhole()), c.whole) << c.value;
+    } cases[] = {{0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {-2.5, -2},
+                 {233.5, 234},
+                 {470.5, 470},
+                 {0.49999, 0},
+                 {0.50001, 1},
+                 {-71.5, -72},
+                 {-72.5, -72},
+                 {4503599627370497.0, 4503599627370497.0},
+                 {1e300, 1e300},
+                 {0.75, 1},
+                 {-0.75, -1.0},
+                 {3.0, 3.0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(static_cast<double>(Extended(c.value).roundedToWhole()), c.whole) << c.value;
 }
 
 #if defined(__x86_64__) && LDBL_MANT_DIG == 64 && !defined(_WIN32)
@@ -150,19 +165,24 @@ std::vector<Pair> sumOperands() {
         const int shift = i % 4 == 0 ? g.between(0, 3) : i % 4 == 1 ? g.between(60, 70) : g.between(0, 140);
         // Few set bits in y put the sum on or next to a tie after the shift.
         const u64 ySig = i % 3 == 0 ? g.withBits(g.between(1, 64)) : g.next() | top;
-        const u64 xSig = i % 5 == 0 ? ~u64{0} - static_cast<u64>(g.between(0, 3)) : g.next() | top;  // carries
-        pairs.push_back({Extended::fromParts(g.coin(), xSig, e), Extended::fromParts(g.coin(), ySig, e - shift)});
+        const u64 xSig =
+            i % 5 == 0 ? ~u64{0} - static_cast<u64>(g.between(0, 3)) : g.next() | top;  // carries
+        pairs.push_back(
+            {Extended::fromParts(g.coin(), xSig, e), Extended::fromParts(g.coin(), ySig, e - shift)});
         // Cancellation: y a few last places from x, or twice x's neighbour one binade down.
         const u64 near = xSig - static_cast<u64>(g.between(0, 5));
         pairs.push_back({Extended::fromParts(false, xSig, e), Extended::fromParts(true, near, e)});
-        pairs.push_back({Extended::fromParts(false, top, e), Extended::fromParts(true, ~u64{0} - static_cast<u64>(i & 3), e - 1)});
+        pairs.push_back({Extended::fromParts(false, top, e),
+                         Extended::fromParts(true, ~u64{0} - static_cast<u64>(i & 3), e - 1)});
         pairs.push_back({g.random(-4000, 4000), g.random(-4000, 4000)});
     }
     for (const int shift : {63, 64, 65, 126, 127, 128, 129, 200, 5000})
         for (const u64 ySig : {top, top | 1, ~u64{0}}) {
-            pairs.push_back({Extended::fromParts(false, top | 2, 0), Extended::fromParts(false, ySig, -shift)});
+            pairs.push_back(
+                {Extended::fromParts(false, top | 2, 0), Extended::fromParts(false, ySig, -shift)});
             pairs.push_back({Extended::fromParts(false, top, 0), Extended::fromParts(true, ySig, -shift)});
-            pairs.push_back({Extended::fromParts(false, top | 1, 0), Extended::fromParts(false, ySig, -shift)});
+            pairs.push_back(
+                {Extended::fromParts(false, top | 1, 0), Extended::fromParts(false, ySig, -shift)});
         }
     return pairs;
 }
@@ -201,7 +221,8 @@ std::vector<Pair> quotientOperands() {
         const Wide product = Wide{y} * n - static_cast<Wide>(t);
         const auto x = static_cast<u64>(product >> 64);
         const int e = g.between(-300, 300);
-        pairs.push_back({Extended::fromParts(g.coin(), x, e), Extended::fromParts(g.coin(), y, e - g.between(-2, 2))});
+        pairs.push_back(
+            {Extended::fromParts(g.coin(), x, e), Extended::fromParts(g.coin(), y, e - g.between(-2, 2))});
     }
     for (int i = 0; i < 40000; ++i) {
         pairs.push_back({g.random(-4000, 4000), g.random(-4000, 4000)});
@@ -213,7 +234,8 @@ std::vector<Pair> quotientOperands() {
 
 std::vector<Pair> withSpecialValues(std::vector<Pair> pairs) {
     const double inf = std::numeric_limits<double>::infinity();
-    const Extended specials[] = {0.0, -0.0, inf, -inf, std::nan(""), 1.0, -3.0, Extended::fromParts(true, ~u64{0}, 7)};
+    const Extended specials[] = {0.0,          -0.0, inf,  -inf,
+                                 std::nan(""), 1.0,  -3.0, Extended::fromParts(true, ~u64{0}, 7)};
     for (const auto& a : specials)
         for (const auto& b : specials) pairs.push_back({a, b});
     return pairs;
@@ -263,7 +285,9 @@ TEST(ExtendedAgainstX87, RoundsToDoubleNormalSubnormalAndBeyond) {
         // Around double's ties (the 11 bits cut off exactly half, or one either side) and at its ends.
         const u64 tie = (g.next() | top) & ~u64{0x7ff};
         const u64 sig = tie | (0x400 + static_cast<u64>(g.between(-1, 1)));
-        const int e = i % 3 == 0 ? g.between(-1100, -1015) : i % 3 == 1 ? g.between(1020, 1025) : g.between(-60, 60);
+        const int e = i % 3 == 0   ? g.between(-1100, -1015)
+                      : i % 3 == 1 ? g.between(1020, 1025)
+                                   : g.between(-60, 60);
         values.push_back(Extended::fromParts(g.coin(), i % 2 ? sig : g.next() | top, e));
     }
     int failures = 0;

@@ -11,6 +11,8 @@ packages=(
   at-spi2-core dbus-daemon python3-pyatspi python3-dbus xdotool
   locales valgrind desktop-file-utils appstream dpkg-dev file time
   emscripten chromium python3-fonttools
+  # the model built and checked for 64-bit ARM and Windows (and WebAssembly, above)
+  g++-aarch64-linux-gnu qemu-user-static g++-mingw-w64-x86-64-posix wine64
 )
 # Debian's nodejs and npm, unless the machine brings its own Node.js with npm
 # inside, which must not be replaced.

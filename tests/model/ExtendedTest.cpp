@@ -13,30 +13,12 @@
 
 namespace {
 
-using u64 = std::uint64_t;
-constexpr u64 top = u64{1} << 63;
-
 // Worked out by the compiler: the type is usable in constant expressions.
 static_assert(static_cast<double>(Extended(0.5) + 0.25) == 0.75);
 static_assert((Extended(1.0) / 3).significand() == 0xAAAAAAAAAAAAAAABu &&
               (Extended(1.0) / 3).exponent() == -2);
 static_assert(static_cast<double>(Extended::fromInteger(-7) / 2) == -3.5);
 static_assert(static_cast<double>((Extended(2.5)).roundedToWhole()) == 2.0);
-
-std::string describe(const Extended& e) {
-    if (e.isNaN()) return "NaN";
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%s%s0x%016llx*2^(%d-63)", e.isNegative() ? "-" : "+",
-                  e.isInfinite() ? "inf " : "", static_cast<unsigned long long>(e.significand()),
-                  e.exponent());
-    return buf;
-}
-
-bool same(const Extended& a, const Extended& b) {
-    if (a.isNaN() || b.isNaN()) return a.isNaN() && b.isNaN();
-    return a.isNegative() == b.isNegative() && a.isInfinite() == b.isInfinite() &&
-           a.significand() == b.significand() && (a.significand() == 0 || a.exponent() == b.exponent());
-}
 
 TEST(Extended, ConvertsEveryKindOfDoubleBothWays) {
     const double values[] = {0.0,
@@ -98,6 +80,24 @@ TEST(Extended, RoundsToWholeNumbersHalvesToEven) {
 #if defined(__x86_64__) && LDBL_MANT_DIG == 64 && !defined(_WIN32)
 // On x86-64 Linux long double is the x87 format with the same 64-bit
 // significand, rounding to nearest: every operation must give its bits.
+
+using u64 = std::uint64_t;
+constexpr u64 top = u64{1} << 63;
+
+std::string describe(const Extended& e) {
+    if (e.isNaN()) return "NaN";
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%s%s0x%016llx*2^(%d-63)", e.isNegative() ? "-" : "+",
+                  e.isInfinite() ? "inf " : "", static_cast<unsigned long long>(e.significand()),
+                  e.exponent());
+    return buf;
+}
+
+bool same(const Extended& a, const Extended& b) {
+    if (a.isNaN() || b.isNaN()) return a.isNaN() && b.isNaN();
+    return a.isNegative() == b.isNegative() && a.isInfinite() == b.isInfinite() &&
+           a.significand() == b.significand() && (a.significand() == 0 || a.exponent() == b.exponent());
+}
 
 long double toLongDouble(const Extended& e) {
     u64 mantissa = e.significand();

@@ -18,11 +18,11 @@ std::vector<double> reachablePressures() {
 }
 
 // The flow on a curve straight from its definition, for comparison.
-long double referenceCurveFlow(int level, long double p) {
+double referenceCurveFlow(int level, double p) {
     const auto& pts = CurveTable::curve(level).points;
     std::size_t k = 0;
     while (k + 2 < pts.size() && pts[k + 1].pressure < p) ++k;
-    const long double t = (p - pts[k].pressure) / (pts[k + 1].pressure - pts[k].pressure);
+    const double t = (p - pts[k].pressure) / (pts[k + 1].pressure - pts[k].pressure);
     return pts[k].flow + t * (pts[k + 1].flow - pts[k].flow);
 }
 
@@ -52,10 +52,10 @@ TEST(FlowSweep, HoldsAcrossEveryReachableInput) {
             EXPECT_GE(state.Flow, std::nearbyint(std::min(lowerFlow, upperFlow)));
             EXPECT_LE(state.Flow, std::nearbyint(std::max(lowerFlow, upperFlow)));
 
-            const long double exact = ((upper - used) * referenceCurveFlow(lower, p) +
-                                       (used - lower) * referenceCurveFlow(upper, p)) /
-                                      10;
-            EXPECT_LE(std::fabs(static_cast<long double>(state.Flow) - exact), 0.5L + 1e-9L);
+            const double exact = ((upper - used) * referenceCurveFlow(lower, p) +
+                                  (used - lower) * referenceCurveFlow(upper, p)) /
+                                 10;
+            EXPECT_LE(std::fabs(state.Flow - exact), 0.5 + 1e-9);
             ++checked;
         }
     }

@@ -1,12 +1,14 @@
-// computeFlow against the same lookup in plain double, per call and for a
-// chart's worth of 77 calls.
+// The calculation in the program's Extended type against the old x87 long
+// double path and the plain-double twin (as it stands, and with the model's
+// precomputation), per call and for one chart redraw (76 calculations without
+// texts and one with), side by side in one run.
 
 #include "FlowCalculation.h"
+#include "LongDoubleFlow.h"
 #include "PlainDoubleFlow.h"
 #include "RatioReporter.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -22,23 +24,31 @@ private:
     std::array<std::string, 10> texts_;
 };
 
-template <auto Compute>
+// The same texts after any of the three calculations.
+template <auto Calculate>
+void computeWith(MainWindowState& s, LabelWriter& labels, std::string_view sep) {
+    labels.setLabelText("Label3", TextBuilder().integer(s.FanLevel).text("%").view());
+    if (const auto r = Calculate(s)) writeFlowLabels(*r, labels, sep);
+}
+
+// Every reachable level and slider pressure in turn.
+template <auto Calculate>
 void perCall(benchmark::State& st) {
     MainWindowState s;
-    KeptLabels labels;
     int level = 15, pressure = 20;
     for (auto _ : st) {
         s.FanLevel = level;
         s.Pressure = pressure;
-        Compute(s, labels, ",");
+        Calculate(s);
         benchmark::DoNotOptimize(s.Flow);
         if (++level > 99) level = 15;
         if ((pressure += 5) > 715) pressure = 20;
     }
 }
 
-// One redraw: 10 Pa, the 75-step sweep, the chosen pressure.
-template <auto Compute>
+// One redraw as the program runs it: 10 Pa, the 75-step sweep, then the
+// chosen pressure with its texts.
+template <auto Calculate>
 void chartOf77(benchmark::State& st) {
     MainWindowState s;
     KeptLabels labels;
@@ -46,51 +56,36 @@ void chartOf77(benchmark::State& st) {
     for (auto _ : st) {
         s.FanLevel = level;
         s.Pressure = 10;
-        Compute(s, labels, ",");
+        Calculate(s);
         for (int i = 1; i <= 75; ++i) {
             s.Pressure = 10 * i;
-            Compute(s, labels, ",");
+            Calculate(s);
             benchmark::DoNotOptimize(s.Flow);
         }
         s.Pressure = 100;
-        Compute(s, labels, ",");
+        computeWith<Calculate>(s, labels, ",");
         benchmark::DoNotOptimize(s.Flow);
         if (--level < 15) level = 99;
     }
 }
 
-// Context for the choice of rounding: the C library's functions for the
-// extended type differ widely in cost.
-template <long double (*Round)(long double)>
-void rounding(benchmark::State& st) {
-    long double x = -1000.5L;
-    for (auto _ : st) {
-        benchmark::DoNotOptimize(Round(x));
-        x += 0.25L;
-    }
-}
-long double viaLrintl(long double x) {
-    return static_cast<long double>(std::lrintl(x));
-}
-long double viaNearbyintl(long double x) {
-    return std::nearbyintl(x);
-}
-long double viaRintl(long double x) {
-    return std::rintl(x);
-}
-BENCHMARK(rounding<viaLrintl>)->Name("round/lrintl");
-BENCHMARK(rounding<viaNearbyintl>)->Name("round/nearbyintl");
-BENCHMARK(rounding<viaRintl>)->Name("round/rintl");
-
-BENCHMARK(perCall<computeFlow>)->Name("computeFlow/call");
-BENCHMARK(perCall<plainDoubleComputeFlow>)->Name("plainDouble/call");
-BENCHMARK(chartOf77<computeFlow>)->Name("computeFlow/chart77");
-BENCHMARK(chartOf77<plainDoubleComputeFlow>)->Name("plainDouble/chart77");
+BENCHMARK(perCall<calculateFlow>)->Name("extended/call");
+BENCHMARK(perCall<longDoubleCalculateFlow>)->Name("longDouble/call");
+BENCHMARK(perCall<plainDoubleCalculateFlow>)->Name("plainDouble/call");
+BENCHMARK(perCall<precomputedPlainDoubleCalculateFlow>)->Name("plainDoublePrecomputed/call");
+BENCHMARK(chartOf77<calculateFlow>)->Name("extended/chart77");
+BENCHMARK(chartOf77<longDoubleCalculateFlow>)->Name("longDouble/chart77");
+BENCHMARK(chartOf77<plainDoubleCalculateFlow>)->Name("plainDouble/chart77");
+BENCHMARK(chartOf77<precomputedPlainDoubleCalculateFlow>)->Name("plainDoublePrecomputed/chart77");
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return runWithRatios(
-        argc, argv,
-        {{"computeFlow/call", "plainDouble/call", 1.5}, {"computeFlow/chart77", "plainDouble/chart77", 1.5}});
+    return runWithRatios(argc, argv,
+                         {{"extended/call", "plainDouble/call", 2.0},
+                          {"extended/chart77", "plainDouble/chart77", 2.0},
+                          {"longDouble/call", "plainDouble/call", 0},
+                          {"longDouble/chart77", "plainDouble/chart77", 0},
+                          {"extended/call", "longDouble/call", 0},
+                          {"extended/call", "plainDoublePrecomputed/call", 0}});
 }

@@ -33,12 +33,12 @@ public:
         negative_ = (bits >> 63) != 0;
         const auto biased = static_cast<int>((bits >> 52) & 0x7ff);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-        if (biased == 0x7ff) {
-            kind_ = fraction ? Kind::NaN : Kind::Infinite;
-        } else if (biased != 0) {
+        if (static_cast<unsigned>(biased - 1) < 0x7feu) [[likely]] {  // normal
             significand_ = (fraction | std::uint64_t{1} << 52) << 11;
             exponent_ = biased - 1023;
-        } else if (fraction != 0) {
+        } else if (biased == 0x7ff) {
+            kind_ = fraction ? Kind::NaN : Kind::Infinite;
+        } else if (fraction != 0) {  // subnormal
             const int shift = std::countl_zero(fraction);
             significand_ = fraction << shift;
             exponent_ = -1011 - shift;
@@ -63,6 +63,12 @@ public:
     // Nearest double, ties to even; beyond the largest double it is infinite.
     constexpr explicit operator double() const {
         const std::uint64_t sign = std::uint64_t{negative_} << 63;
+        if (kind_ == Kind::Finite && exponent_ >= -1022 && exponent_ < 1023 && significand_ != 0) [[likely]] {
+            std::uint64_t kept = significand_ >> 11;
+            kept += roundsUp(significand_ << 53, kept & 1);
+            // The hidden bit carries into the exponent field, also on rounding up.
+            return fromBits(sign | ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + kept));
+        }
         if (kind_ == Kind::NaN) return fromBits(sign | 0x7ff8000000000000u);
         if (kind_ == Kind::Infinite || exponent_ > 1023) return fromBits(sign | 0x7ff0000000000000u);
         if (significand_ == 0) return fromBits(sign);
@@ -71,8 +77,7 @@ public:
         if (drop > 64) return fromBits(sign);
         std::uint64_t kept = drop == 64 ? 0 : significand_ >> drop;
         const std::uint64_t rest = drop == 64 ? significand_ : significand_ << (64 - drop);
-        kept += roundsUp(rest, kept) ? 1u : 0u;
-        // The hidden bit carries into the exponent field, also on rounding up.
+        kept += roundsUp(rest, kept & 1);
         const std::uint64_t biased =
             exponent_ >= -1022 ? static_cast<std::uint64_t>(exponent_ + 1022) << 52 : 0;
         const std::uint64_t bits = biased + kept;
@@ -90,7 +95,7 @@ public:
         } else {
             const int fractionBits = 63 - exponent_;
             whole = significand_ >> fractionBits;
-            whole += roundsUp(significand_ << (64 - fractionBits), whole) ? 1u : 0u;
+            whole += roundsUp(significand_ << (64 - fractionBits), whole & 1);
         }
         if (whole == 0) return signedZero(negative_);
         return rounded(negative_, whole, 0);
@@ -110,14 +115,27 @@ public:
 
     friend constexpr Extended operator*(const Extended& x, const Extended& y) {
         const bool negative = x.negative_ != y.negative_;
-        if (x.kind_ == Kind::NaN || y.kind_ == Kind::NaN) return special(Kind::NaN, negative);
-        if (x.kind_ == Kind::Infinite || y.kind_ == Kind::Infinite) {
+        if (x.kind_ != Kind::Finite || y.kind_ != Kind::Finite) [[unlikely]] {
+            if (x.kind_ == Kind::NaN || y.kind_ == Kind::NaN) return special(Kind::NaN, negative);
             const bool zeroFactor = (x.kind_ == Kind::Finite && x.significand_ == 0) ||
                                     (y.kind_ == Kind::Finite && y.significand_ == 0);
             return special(zeroFactor ? Kind::NaN : Kind::Infinite, negative);
         }
-        if (x.significand_ == 0 || y.significand_ == 0) return signedZero(negative);
-        return rounded(negative, Wide{x.significand_} * y.significand_, x.exponent_ + y.exponent_ - 126);
+        const Wide product = Wide{x.significand_} * y.significand_;
+        if (product == 0) return signedZero(negative);
+        // Two normalised significands give a product with its top bit at 127 or 126.
+        const auto top = static_cast<int>(product >> 127);
+        const Wide n = product << (1 - top);
+        Extended e;
+        e.negative_ = negative;
+        e.exponent_ = x.exponent_ + y.exponent_ + top;
+        e.significand_ = static_cast<std::uint64_t>(n >> 64);
+        e.significand_ += roundsUp(static_cast<std::uint64_t>(n), e.significand_ & 1);
+        if (e.significand_ == 0) [[unlikely]] {
+            e.significand_ = std::uint64_t{1} << 63;
+            ++e.exponent_;
+        }
+        return e;
     }
 
     friend constexpr Extended operator/(const Extended& x, const Extended& y) {
@@ -176,11 +194,12 @@ private:
         return special(Kind::Finite, negative);
     }
 
-    // Whether the part cut off (`rest`, its top bit worth half a last place)
+    // 1 when the part cut off (`rest`, its top bit worth half a last place)
     // lifts `kept` to the next value: over half, or exactly half and kept odd.
-    static constexpr bool roundsUp(std::uint64_t rest, std::uint64_t kept) {
+    // Computed without branches: `rest` is as good as random.
+    static constexpr std::uint64_t roundsUp(std::uint64_t rest, std::uint64_t kept) {
         constexpr std::uint64_t half = std::uint64_t{1} << 63;
-        return rest > half || (rest == half && (kept & 1) != 0);
+        return std::uint64_t{rest > half} | (std::uint64_t{rest == half} & kept);
     }
 
     // (-1)^negative × n × 2^scale rounded to 64 bits; n is not 0.
@@ -191,9 +210,10 @@ private:
         n <<= leadingZeros;
         Extended e;
         e.negative_ = negative;
-        e.significand_ = static_cast<std::uint64_t>(n >> 64);
         e.exponent_ = scale + 127 - leadingZeros;
-        if (roundsUp(static_cast<std::uint64_t>(n), e.significand_) && ++e.significand_ == 0) {
+        e.significand_ = static_cast<std::uint64_t>(n >> 64);
+        e.significand_ += roundsUp(static_cast<std::uint64_t>(n), e.significand_ & 1);
+        if (e.significand_ == 0) [[unlikely]] {  // carried out of all ones
             e.significand_ = std::uint64_t{1} << 63;
             ++e.exponent_;
         }
@@ -202,6 +222,37 @@ private:
 
     // x + y with y's sign given, as for x − y.
     static constexpr Extended sum(const Extended& x, const Extended& y, bool yNegative) {
+        if (x.kind_ != Kind::Finite || y.kind_ != Kind::Finite || x.significand_ == 0 || y.significand_ == 0)
+            [[unlikely]]
+            return sumOfSpecials(x, y, yNegative);
+
+        // The larger magnitude first, chosen without branches.
+        const bool swap =
+            x.exponent_ < y.exponent_ || (x.exponent_ == y.exponent_ && x.significand_ < y.significand_);
+        const std::uint64_t bigSignificand = swap ? y.significand_ : x.significand_;
+        const std::uint64_t smallSignificand = swap ? x.significand_ : y.significand_;
+        const int bigExponent = swap ? y.exponent_ : x.exponent_;
+        const int shift = bigExponent - (swap ? x.exponent_ : y.exponent_);
+        const bool negative = swap ? yNegative : x.negative_;
+        const bool subtract = x.negative_ != yNegative;
+
+        // One bit of headroom for a carry, 63 below for the alignment; what
+        // is shifted out further survives as a sticky lowest bit.
+        const Wide a = Wide{bigSignificand} << 63;
+        Wide b = Wide{smallSignificand} << 63;
+        if (shift < 127) [[likely]] {
+            const bool lost = (b & ((Wide{1} << shift) - 1)) != 0;
+            b = b >> shift | Wide{lost};
+        } else {
+            b = 1;
+        }
+        const Wide n = subtract ? a - b : a + b;
+        if (n == 0) [[unlikely]]
+            return {};  // x − x is +0
+        return rounded(negative, n, bigExponent - 126);
+    }
+
+    static constexpr Extended sumOfSpecials(const Extended& x, const Extended& y, bool yNegative) {
         if (x.kind_ == Kind::NaN || y.kind_ == Kind::NaN) return special(Kind::NaN, false);
         if (x.kind_ == Kind::Infinite || y.kind_ == Kind::Infinite) {
             if (x.kind_ == Kind::Infinite && y.kind_ == Kind::Infinite && x.negative_ != yNegative)
@@ -209,31 +260,9 @@ private:
             return x.kind_ == Kind::Infinite ? x : special(Kind::Infinite, yNegative);
         }
         if (y.significand_ == 0) return x.significand_ == 0 ? signedZero(x.negative_ && yNegative) : x;
-        if (x.significand_ == 0) {
-            Extended r = y;
-            r.negative_ = yNegative;
-            return r;
-        }
-        const bool xLarger =
-            x.exponent_ != y.exponent_ ? x.exponent_ > y.exponent_ : x.significand_ >= y.significand_;
-        const Extended& big = xLarger ? x : y;
-        const Extended& small = xLarger ? y : x;
-        const bool bigNegative = xLarger ? x.negative_ : yNegative;
-        const bool subtract = x.negative_ != yNegative;
-        if (subtract && x.exponent_ == y.exponent_ && x.significand_ == y.significand_) return {};
-
-        // One bit of headroom for a carry, 63 below for the alignment; what
-        // is shifted out further survives as a sticky lowest bit.
-        const Wide a = Wide{big.significand_} << 63;
-        Wide b = Wide{small.significand_} << 63;
-        const int shift = big.exponent_ - small.exponent_;
-        if (shift >= 127) {
-            b = 1;
-        } else if (shift > 0) {
-            const bool lost = (b & ((Wide{1} << shift) - 1)) != 0;
-            b = b >> shift | Wide{lost};
-        }
-        return rounded(bigNegative, subtract ? a - b : a + b, big.exponent_ - 126);
+        Extended r = y;
+        r.negative_ = yNegative;
+        return r;
     }
 
     std::uint64_t significand_ = 0;

@@ -6,6 +6,7 @@
 #include "TextBuilder.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 // level) / 10 for every level a calculation can use (15..95), held as
 // doubles, worked out when the program is built.
 struct LevelWeights {
-    Extended lowerCurve, upperCurve;
+    double lowerCurve, upperCurve;
 };
 
 constexpr std::array<LevelWeights, CurveTable::topLevel - CurveTable::bottomLevel + 1> levelWeights = [] {
@@ -27,6 +28,25 @@ constexpr std::array<LevelWeights, CurveTable::topLevel - CurveTable::bottomLeve
     }
     return table;
 }();
+
+// a × lower + b × upper to the nearest whole number, halves to even, each
+// operation in extended precision. Almost every sum is far from a half: there
+// a double estimate, whose error lies far inside the margin in any rounding
+// mode, already decides the whole number. Sums near a half (233.5, and the
+// twelve within 1e-13 of one that the sliders reach) take the extended path.
+std::int32_t wholeFlow(const LevelWeights& w, double lower, double upper) {
+    const double a = w.lowerCurve, b = w.upperCurve;
+    const double estimate = a * lower + b * upper;
+    const double margin = (std::fabs(a * lower) + std::fabs(b * upper)) * 0x1p-48 + 0x1p-1000;
+    if (std::fabs(estimate) < 0x1p30) {
+        const auto whole = static_cast<std::int32_t>(estimate);  // truncates, in any mode
+        const double fraction = std::fabs(estimate - whole);     // exact
+        if (fraction < 0.5 - margin) return whole;
+        if (fraction > 0.5 + margin) return estimate < 0 ? whole - 1 : whole + 1;
+    }
+    const Extended sum = Extended(a) * lower + Extended(b) * upper;
+    return static_cast<std::int32_t>(static_cast<double>(sum.roundedToWhole()));
+}
 
 }  // namespace
 
@@ -47,9 +67,7 @@ std::optional<FlowResult> calculateFlow(MainWindowState& state) {
 
     // The divisor is 10 in every band; in the top band the level is at most 95 by now.
     const auto& w = levelWeights[static_cast<std::size_t>(state.FanLevel - CurveTable::bottomLevel)];
-    // The sum goes to a whole number straight from the extended value.
-    const Extended sum = w.lowerCurve * lower.flow + w.upperCurve * upper.flow;
-    state.Flow = static_cast<std::int32_t>(static_cast<double>(sum.roundedToWhole()));
+    state.Flow = wholeFlow(w, lower.flow, upper.flow);
     return FlowResult{state.Flow, *band,         state.FanLevel, lower.flow,
                       upper.flow, lower.segment, upper.segment};
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -10,6 +12,16 @@ namespace {
 
 TEST(ReferenceTable, EveryReachableInputGivesTheTableResults) {
     EXPECT_EQ(countReferenceMismatches(stdout), 0);
+}
+
+// The results owe nothing to the floating-point unit's rounding mode.
+TEST(ReferenceTable, TheSameInEveryRoundingMode) {
+    const int saved = std::fegetround();
+    for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        if (std::fesetround(mode) != 0) continue;  // WebAssembly rounds to nearest only
+        EXPECT_EQ(countReferenceMismatches(stdout), 0) << "rounding mode " << mode;
+    }
+    std::fesetround(saved);
 }
 
 #ifdef _WIN32

@@ -23,9 +23,12 @@
 //    At one device pixel per pixel it is stepped pixel by pixel and leaves out
 //    its end pixel; at higher densities it is stroked at the device's
 //    resolution from its start pixel, whole, to the centre of its end pixel.
-//  - A wide pen strokes with round ends; its dot is centred on its points to
-//    within a quarter of a device pixel at any density (exactly at whole ones).
-//    It never marks more than Canvas::penReach(width) pixels past them.
+//  - A wide pen strokes with round ends: every device pixel whose centre lies
+//    within half the pen's width of the segment. The stroke is moved onto the
+//    nearest half device pixel, so it is symmetric on the device grid and its
+//    middle is off by at most a quarter of a device pixel (not at all at whole
+//    densities). It marks no pixel further than Canvas::penReach(width) past
+//    the segment's ends, give or take that quarter.
 // Fills and lines share one placement rule, so a line drawn on a rectangle's
 // edge covers exactly that edge's device pixels.
 class RasterCanvas final : public Canvas {

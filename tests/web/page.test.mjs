@@ -186,6 +186,12 @@ describe('keyboard and screen readers', () => {
       await page.$eval('#chart', (c) => c.getAttribute('aria-label')),
       'Kennlinie bei 15 %, kein Betriebspunkt: -15 m3/h bei 20 Pa',
     );
+    // The live region's words follow the flow.
+    assert.deepEqual(await page.$$eval('.spoken', (els) => els.map((e) => e.textContent)), [
+      'Lüfterstufe 15 %',
+      'Externe Pressung 20 Pa',
+      'Volumenstrom -15 m3/h',
+    ]);
     await page.close();
   });
 });
@@ -428,6 +434,26 @@ describe('layout', () => {
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
     assert.ok(seen.size > 10, 'the drag went through many positions');
     assert.deepEqual(await readOuts(page), ['99%', '715Pa', '14m3/h']);
+    await page.close();
+  });
+
+  test('a mouse drags the fan-level slider to its bottom end', async () => {
+    const { page } = await openPage(desktop);
+    const thumb = await page.$eval('#TrackBar1 .thumb', (e) => e.getBoundingClientRect().toJSON());
+    const box = await page.$eval('#TrackBar1', (e) => e.getBoundingClientRect().toJSON());
+    const x = thumb.left + thumb.width / 2;
+    await page.mouse.move(x, thumb.top + thumb.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(x, box.bottom + 30, { steps: 12 });
+    await page.mouse.up();
+    const { f, p, bottom } = await page.evaluate(() => ({
+      f: window.tessaro.slider('TrackBar1').position,
+      p: window.tessaro.slider('TrackBar2').position,
+      bottom: window.tessaro.design.trackBars.find((t) => t.name === 'TrackBar1').maximum,
+    }));
+    assert.equal(f, bottom, 'the thumb went with the mouse to the bottom end');
+    assert.equal((await readOuts(page))[0], '15%');
+    assert.deepEqual(await readOuts(page), referenceStates().get(`${f} ${p}`));
     await page.close();
   });
 

@@ -1,6 +1,6 @@
 // The web edition in Debian's chromium, each figure against a bare page that
 // draws a canvas of the same size:
-//  - first chart: from navigation to the first frame after the chart is drawn;
+//  - first chart: from navigation to the end of the first frame that shows it;
 //  - slider change: a key event on a slider until its chart is in the canvas
 //    and its read-outs are laid out (the handler's whole run; the compositor
 //    shows it with the next frame), against putting the same pixels up.
@@ -48,10 +48,12 @@ async function firstChart(browser, url) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(() => {
-    // The first frame that starts after the chart has been drawn.
+    // The end of the first frame that renders the drawn chart: the frame's
+    // animation callbacks see the chart drawn, and a task queued from there
+    // runs once that frame's style, layout and paint are done.
     window.firstFrame = new Promise((done) => {
       const poll = () => {
-        if (performance.getEntriesByName('tessaro-first-chart').length) requestAnimationFrame(() => done(performance.now()));
+        if (performance.getEntriesByName('tessaro-first-chart').length) setTimeout(() => done(performance.now()), 0);
         else requestAnimationFrame(poll);
       };
       requestAnimationFrame(poll);

@@ -125,17 +125,7 @@ public:
         if (product == 0) return signedZero(negative);
         // Two normalised significands give a product with its top bit at 127 or 126.
         const auto top = static_cast<int>(product >> 127);
-        const Wide n = product << (1 - top);
-        Extended e;
-        e.negative_ = negative;
-        e.exponent_ = x.exponent_ + y.exponent_ + top;
-        e.significand_ = static_cast<std::uint64_t>(n >> 64);
-        e.significand_ += roundsUp(static_cast<std::uint64_t>(n), e.significand_ & 1);
-        if (e.significand_ == 0) [[unlikely]] {
-            e.significand_ = std::uint64_t{1} << 63;
-            ++e.exponent_;
-        }
-        return e;
+        return roundedNormalised(negative, product << (1 - top), x.exponent_ + y.exponent_ + top);
     }
 
     friend constexpr Extended operator/(const Extended& x, const Extended& y) {
@@ -202,15 +192,11 @@ private:
         return std::uint64_t{rest > half} | (std::uint64_t{rest == half} & kept);
     }
 
-    // (-1)^negative × n × 2^scale rounded to 64 bits; n is not 0.
-    static constexpr Extended rounded(bool negative, Wide n, int scale) {
-        const auto high = static_cast<std::uint64_t>(n >> 64);
-        const int leadingZeros =
-            high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(n));
-        n <<= leadingZeros;
+    // (-1)^negative × n × 2^(exponent − 127) rounded to 64 bits; n's top bit is set.
+    static constexpr Extended roundedNormalised(bool negative, Wide n, int exponent) {
         Extended e;
         e.negative_ = negative;
-        e.exponent_ = scale + 127 - leadingZeros;
+        e.exponent_ = exponent;
         e.significand_ = static_cast<std::uint64_t>(n >> 64);
         e.significand_ += roundsUp(static_cast<std::uint64_t>(n), e.significand_ & 1);
         if (e.significand_ == 0) [[unlikely]] {  // carried out of all ones
@@ -218,6 +204,14 @@ private:
             ++e.exponent_;
         }
         return e;
+    }
+
+    // (-1)^negative × n × 2^scale rounded to 64 bits; n is not 0.
+    static constexpr Extended rounded(bool negative, Wide n, int scale) {
+        const auto high = static_cast<std::uint64_t>(n >> 64);
+        const int leadingZeros =
+            high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(n));
+        return roundedNormalised(negative, n << leadingZeros, scale + 127 - leadingZeros);
     }
 
     // x + y with y's sign given, as for x − y.
@@ -240,13 +234,21 @@ private:
         // is shifted out further survives as a sticky lowest bit.
         const Wide a = Wide{bigSignificand} << 63;
         Wide b = Wide{smallSignificand} << 63;
-        if (shift < 127) [[likely]] {
+        if (shift < 64) [[likely]] {
+            b >>= shift;  // nothing is lost
+        } else if (shift < 127) {
             const bool lost = (b & ((Wide{1} << shift) - 1)) != 0;
             b = b >> shift | Wide{lost};
         } else {
             b = 1;
         }
-        const Wide n = subtract ? a - b : a + b;
+        if (!subtract) {
+            // The sum's top bit is at 126, or at 127 after a carry.
+            const Wide n = a + b;
+            const auto carry = static_cast<int>(n >> 127);
+            return roundedNormalised(negative, n << (1 - carry), bigExponent + carry);
+        }
+        const Wide n = a - b;
         if (n == 0) [[unlikely]]
             return {};  // x − x is +0
         return rounded(negative, n, bigExponent - 126);

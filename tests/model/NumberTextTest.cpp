@@ -64,10 +64,12 @@ std::string reference(double v, std::string_view sep) {
     if (v == 0) return "0";
     char buf[64];
     const int n = std::snprintf(buf, sizeof buf, "%.15g", v);
-    std::string s(buf, static_cast<std::size_t>(n));
+    const std::string_view s(buf, static_cast<std::size_t>(n));
     // Whatever the C library's locale, its separator is the one non-digit between digits.
-    if (const auto dot = s.find_first_of(".,"); dot != std::string::npos) s.replace(dot, 1, sep);
-    return s;
+    // (Built by appending: g++ 12's -Wrestrict misreads std::string::replace here at -O3.)
+    const auto dot = s.find_first_of(".,");
+    if (dot == std::string_view::npos) return std::string(s);
+    return std::string(s.substr(0, dot)).append(sep).append(s.substr(dot + 1));
 }
 
 TEST(NumberText, RealTextAgreesWithFifteenDigitRoundingEverywhere) {

@@ -156,8 +156,8 @@ void TZirvel_Utility_Tessaro_Q40_P_V::wireEvents() {
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::FormCreate() {
-    state_.FanLevel = 99;
-    state_.Pressure = 100;
+    state_.FanLevel = WindowLayout::trackBar1.scale.designValue();
+    state_.Pressure = WindowLayout::trackBar2.scale.designValue();
     const ChartArea area = chartArea();
     canvas().Rectangle(area.left, area.top, area.right(),
                        area.bottom());  // the initial black pen, white brush

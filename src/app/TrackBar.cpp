@@ -1,6 +1,7 @@
 #include "TrackBar.h"
 
 #include "TrackBarStyle.h"
+#include "WindowLayout.h"
 
 #include <QKeyEvent>
 
@@ -11,8 +12,8 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {
     setInvertedControls(true);
     setTickPosition(QSlider::TicksRight);
     setTickInterval(1);
-    setSingleStep(1);
-    setPageStep(2);
+    setSingleStep(WindowLayout::trackBarLineStep);
+    setPageStep(WindowLayout::trackBarPageStep);
     setFocusPolicy(Qt::StrongFocus);
     auto* style = new TrackBarStyle;
     style->setParent(this);

@@ -1,5 +1,6 @@
 #include "TrackBarAccessible.h"
 
+#include "SpokenTexts.h"
 #include "TrackBar.h"
 
 #include <algorithm>
@@ -27,7 +28,9 @@ void* TrackBarAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString TrackBarAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Value) return QStringLiteral("%1 %2").arg(currentValue().toInt()).arg(bar()->unit);
+    if (t == QAccessible::Value)
+        return QString::fromStdString(
+            SpokenTexts::withUnit(currentValue().toInt(), bar()->unit.toStdString()));
     return QAccessibleWidget::text(t);
 }
 

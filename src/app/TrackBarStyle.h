@@ -1,14 +1,16 @@
 #pragma once
 
+#include "WindowLayout.h"
+
 #include <QProxyStyle>
 
 // The track bar's look: a plain sunken groove with no fill (there is no
-// selection range), the ticks and thumb of the platform's style with a thumb
-// 20 pixels long, and a dotted focus rectangle round the focused slider with
+// selection range), the ticks and thumb of the platform's style with the
+// design's thumb length, and a dotted focus rectangle round the focused slider with
 // its thumb outlined, so the focused one stands out.
 class TrackBarStyle final : public QProxyStyle {
 public:
-    static constexpr int thumbLength = 20;
+    static constexpr int thumbLength = WindowLayout::trackBarThumbLength;
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;

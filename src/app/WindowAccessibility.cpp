@@ -5,11 +5,21 @@
 
 #include "MainWindowState.h"
 #include "SliderMapping.h"
+#include "SliderScale.h"
+#include "SpokenTexts.h"
 #include "TrackBar.h"
 #include "TrackBarAccessible.h"
 #include "WindowAccessible.h"
 
 #include <QWidget>
+
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
 
 void WindowAccessibility::installFactories() {
     static const bool installed = (TrackBarAccessible::installFactory(), WindowAccessible::installFactory(),
@@ -21,41 +31,32 @@ WindowAccessibility::WindowAccessibility(const Controls& controls) : c_(controls
 
 void WindowAccessibility::describe() {
     c_.fanLevelSlider->shownValue = [](int position) { return fanLevelFromPosition(position); };
-    c_.fanLevelSlider->unit = QStringLiteral("%");
-    c_.fanLevelSlider->setAccessibleName(QStringLiteral("Lüfterstufe in %"));
+    c_.fanLevelSlider->unit = toQString(fanLevelScale.unit);
+    c_.fanLevelSlider->setAccessibleName(toQString(SpokenTexts::fanLevelSliderName));
     c_.pressureSlider->shownValue = [](int position) {
         return static_cast<int>(pressureFromPosition(position));
     };
-    c_.pressureSlider->unit = QStringLiteral("Pa");
-    c_.pressureSlider->setAccessibleName(QStringLiteral("Externe Pressung in Pa"));
+    c_.pressureSlider->unit = toQString(pressureScale.unit);
+    c_.pressureSlider->setAccessibleName(toQString(SpokenTexts::pressureSliderName));
     c_.fanLevelReadout->setAccessibleDescription(QStringLiteral("Eingestellte Lüfterstufe"));
     c_.pressureReadout->setAccessibleDescription(QStringLiteral("Eingestellte externe Pressung"));
     c_.flowReadout->setAccessibleDescription(QStringLiteral("Effektiver Volumenstrom am Betriebspunkt"));
-    c_.chart->setAccessibleDescription(QStringLiteral(
-        "Diagramm der Lüfterkennlinie: Volumenstrom nach rechts in m3/h, externe Pressung nach "
-        "oben in Pa; der grüne Punkt markiert den Betriebspunkt"));
+    c_.chart->setAccessibleDescription(toQString(SpokenTexts::chartDescription));
 }
 
 void WindowAccessibility::update(const MainWindowState& state) {
     const int level = fanLevelFromPosition(c_.fanLevelSlider->value());
     const int pressure = wholePressure(state.Pressure);
     const int flow = state.Flow;
-    rename(c_.fanLevelReadout, QStringLiteral("Lüfterstufe %1 %").arg(level));
-    rename(c_.pressureReadout, QStringLiteral("Externe Pressung %1 Pa").arg(pressure));
-    const QString flowText = QStringLiteral("Volumenstrom %1 m3/h").arg(flow);
+    rename(c_.fanLevelReadout, QString::fromStdString(SpokenTexts::fanLevelReadout(level)));
+    rename(c_.pressureReadout, QString::fromStdString(SpokenTexts::pressureReadout(pressure)));
+    const QString flowText = QString::fromStdString(SpokenTexts::flowReadout(flow));
     rename(c_.flowReadout, flowText);
     // A screen reader speaks a change of the focused control's description:
     // the new flow is heard right after the step, without leaving the slider.
     redescribe(c_.fanLevelSlider, flowText);
     redescribe(c_.pressureSlider, flowText);
-    rename(c_.chart, flow > 0 ? QStringLiteral("Kennlinie bei %1 %, Betriebspunkt %2 m3/h bei %3 Pa")
-                                    .arg(level)
-                                    .arg(flow)
-                                    .arg(pressure)
-                              : QStringLiteral("Kennlinie bei %1 %, kein Betriebspunkt: %2 m3/h bei %3 Pa")
-                                    .arg(level)
-                                    .arg(flow)
-                                    .arg(pressure));
+    rename(c_.chart, QString::fromStdString(SpokenTexts::chart(level, flow, pressure)));
 }
 
 // Qt announces every setting of a name or description, changed or not: each

@@ -22,6 +22,8 @@ struct SliderScale {
     }
     constexpr int topValue() const { return valueAt(minimum); }
     constexpr int bottomValue() const { return valueAt(maximum); }
+    // The value the program starts with (99 %, 100 Pa).
+    constexpr int designValue() const { return valueAt(designPosition); }
 };
 
 // The fan-level slider TrackBar1: 99 % at the top down to 15 % at the bottom.

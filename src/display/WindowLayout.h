@@ -119,6 +119,11 @@ struct TrackBarDesign {
 };
 inline constexpr TrackBarDesign trackBar1{"TrackBar1", {768, 144, 45, 393}, fanLevelScale};  // right
 inline constexpr TrackBarDesign trackBar2{"TrackBar2", {48, 144, 45, 393}, pressureScale};   // left
+// Both track bars alike: the thumb's length along the slider in pixels, and
+// the positions an arrow key and a page key move it.
+inline constexpr int trackBarThumbLength = 20;
+inline constexpr int trackBarLineStep = 1;
+inline constexpr int trackBarPageStep = 2;
 
 inline constexpr std::string_view timer1Name = "Timer1";
 inline constexpr int timer1IntervalMs = 1;

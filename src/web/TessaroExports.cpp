@@ -1,11 +1,11 @@
 // The C functions the page calls. One window per page; a text handed out
 // stays valid until the next call that hands one out.
-#include "AccessibleTexts.h"
 #include "CaptionPlacement.h"
 #include "ChartScale.h"
 #include "JsonWriter.h"
 #include "PageLook.h"
 #include "SliderMapping.h"
+#include "SpokenTexts.h"
 #include "WebWindow.h"
 #include "WindowLayout.h"
 
@@ -57,8 +57,8 @@ void writeTrackBar(JsonWriter& json, const WindowLayout::TrackBarDesign& d, std:
     json.value("minimum", s.minimum)
         .value("maximum", s.maximum)
         .value("position", s.designPosition)
-        .value("lineStep", PageLook::lineStep)
-        .value("pageStep", PageLook::pageStep)
+        .value("lineStep", WindowLayout::trackBarLineStep)
+        .value("pageStep", WindowLayout::trackBarPageStep)
         .value("lowestValue", s.bottomValue())
         .value("highestValue", s.topValue())
         .value("accessibleName", name)
@@ -105,18 +105,18 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
         .endObject();
     json.endArray();
     json.beginArray("trackBars");
-    writeTrackBar(json, WindowLayout::trackBar1, "fan_level", AccessibleTexts::fanLevelSliderName,
-                  AccessibleTexts::fanLevelSliderDescription());
-    writeTrackBar(json, WindowLayout::trackBar2, "pressure", AccessibleTexts::pressureSliderName,
-                  AccessibleTexts::pressureSliderDescription());
+    writeTrackBar(json, WindowLayout::trackBar1, "fan_level", SpokenTexts::fanLevelSliderName,
+                  SpokenTexts::fanLevelSliderDescription());
+    writeTrackBar(json, WindowLayout::trackBar2, "pressure", SpokenTexts::pressureSliderName,
+                  SpokenTexts::pressureSliderDescription());
     json.endArray();
     json.beginObject("trackBarLook")
-        .value("thumbLength", PageLook::thumbLength)
+        .value("thumbLength", WindowLayout::trackBarThumbLength)
         .value("thumbWidth", PageLook::thumbWidth)
         .value("grooveCentre", PageLook::grooveCentre)
         .value("ticksLeft", PageLook::ticksLeft)
         .endObject();
-    json.value("chartDescription", AccessibleTexts::chartDescription);
+    json.value("chartDescription", SpokenTexts::chartDescription);
     json.beginObject("chartRegion");
     writeRect(json, WindowLayout::image1.grownBy(ChartScale::markerReach));
     json.endObject();
@@ -147,19 +147,19 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_view() {
     json.beginObject().beginObject("labels");
     for (const auto name : WebLabels::shown) json.value(name, w.shownLabels().text(name));
     json.endObject().beginObject("spoken");
-    json.value(WindowLayout::fanLevelReadout, AccessibleTexts::fanLevelReadout(level))
-        .value(WindowLayout::pressureReadout, AccessibleTexts::pressureReadout(pressure))
-        .value(WindowLayout::flowReadout, AccessibleTexts::flowReadout(flow));
+    json.value(WindowLayout::fanLevelReadout, SpokenTexts::fanLevelReadout(level))
+        .value(WindowLayout::pressureReadout, SpokenTexts::pressureReadout(pressure))
+        .value(WindowLayout::flowReadout, SpokenTexts::flowReadout(flow));
     json.endObject().beginObject("sliders");
     json.beginObject(WindowLayout::trackBar1.name)
         .value("value", level)
-        .value("text", AccessibleTexts::withUnit(level, fanLevelScale.unit))
+        .value("text", SpokenTexts::withUnit(level, fanLevelScale.unit))
         .endObject();
     json.beginObject(WindowLayout::trackBar2.name)
         .value("value", pressure)
-        .value("text", AccessibleTexts::withUnit(pressure, pressureScale.unit))
+        .value("text", SpokenTexts::withUnit(pressure, pressureScale.unit))
         .endObject();
-    json.endObject().value("chart", AccessibleTexts::chart(level, flow, pressure)).endObject();
+    json.endObject().value("chart", SpokenTexts::chart(level, flow, pressure)).endObject();
     return handOut(json.str());
 }
 

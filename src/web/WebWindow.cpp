@@ -25,8 +25,8 @@ void WebWindow::resetCanvas() {
 
 void WebWindow::FormCreate() {
     created_ = true;
-    state_.FanLevel = 99;
-    state_.Pressure = 100;
+    state_.FanLevel = WindowLayout::trackBar1.scale.designValue();
+    state_.Pressure = WindowLayout::trackBar2.scale.designValue();
     const ChartArea area = chartArea();
     canvas_.Rectangle(area.left, area.top, area.right(),
                       area.bottom());  // the initial black pen, white brush

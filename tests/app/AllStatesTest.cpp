@@ -74,11 +74,7 @@ TEST_F(WindowFixture, EveryReachableStateShowsWhatTheModelGives) {
 // overlap and none reaches past the window. The caption beside the flow stays
 // put for every text up to "-999m3/h" and gives way only to longer ones.
 TEST_F(WindowFixture, EveryReachableStateKeepsTheControlsWholeAndApart) {
-    std::vector<QWidget*> visible;
-    for (auto* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible()) visible.push_back(w);
-    // The chart's image lies under the chart area, reaching past it by the marker's reach.
-    std::erase(visible, static_cast<QWidget*>(const_cast<ChartView*>(&window->chart())));
+    const std::vector<QWidget*> visible = visibleControls();
     QLabel* flow = label("Label9");
     QLabel* caption = label("Label13");
     const WindowRect design = WindowLayout::label(WindowLayout::flowCaption).rect;
@@ -89,14 +85,7 @@ TEST_F(WindowFixture, EveryReachableStateKeepsTheControlsWholeAndApart) {
             slider("TrackBar2")->setValue(pp);
             SCOPED_TRACE(testing::Message() << flow->text().toStdString());
             ASSERT_GE(flow->width(), QFontMetrics(flow->font()).horizontalAdvance(flow->text()));
-            for (std::size_t i = 0; i < visible.size(); ++i) {
-                ASSERT_TRUE(window->rect().contains(visible[i]->geometry()))
-                    << visible[i]->objectName().toStdString();
-                for (std::size_t j = i + 1; j < visible.size(); ++j)
-                    ASSERT_FALSE(visible[i]->geometry().intersects(visible[j]->geometry()))
-                        << visible[i]->objectName().toStdString() << " and "
-                        << visible[j]->objectName().toStdString();
-            }
+            ASSERT_TRUE(wholeAndApart(visible));
             if (caption->x() != design.left) {
                 ++moved;
                 ASSERT_GT(flow->text().size(), 8);

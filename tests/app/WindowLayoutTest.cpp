@@ -105,20 +105,9 @@ TEST_F(WindowFixture, ButtonsAreHiddenAndDisabled) {
 }
 
 TEST_F(WindowFixture, NoVisibleControlOverlapsAnotherOrIsClipped) {
-    std::vector<QWidget*> visible;
-    for (auto* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible()) visible.push_back(w);
-    // The chart's image lies under the chart area, reaching past it by the marker's reach.
-    std::erase(visible, static_cast<QWidget*>(const_cast<ChartView*>(&window->chart())));
+    const std::vector<QWidget*> visible = visibleControls();
     ASSERT_EQ(visible.size(), 14u);  // 11 labels, the chart area, two track bars
-    for (std::size_t i = 0; i < visible.size(); ++i) {
-        EXPECT_TRUE(window->rect().contains(visible[i]->geometry()))
-            << visible[i]->objectName().toStdString();
-        for (std::size_t j = i + 1; j < visible.size(); ++j)
-            EXPECT_FALSE(visible[i]->geometry().intersects(visible[j]->geometry()))
-                << visible[i]->objectName().toStdString() << " and "
-                << visible[j]->objectName().toStdString();
-    }
+    EXPECT_TRUE(wholeAndApart(visible));
     // Nor does the chart's marker margin reach another control.
     for (auto* w : visible)
         if (w->objectName() != "Image1") {

@@ -1,9 +1,11 @@
-#include "AccessibleTexts.h"
+#include "SpokenTexts.h"
+
+#include "SliderScale.h"
 
 namespace {
 
 std::string runs(std::string_view what, const SliderScale& s) {
-    using AccessibleTexts::withUnit;
+    using SpokenTexts::withUnit;
     return std::string("Stellt ") + std::string(what) + " ein, von " + withUnit(s.topValue(), s.unit) +
            " oben bis " + withUnit(s.bottomValue(), s.unit) + " unten, in Schritten von " +
            withUnit(s.step, s.unit);
@@ -11,31 +13,31 @@ std::string runs(std::string_view what, const SliderScale& s) {
 
 }  // namespace
 
-std::string AccessibleTexts::fanLevelSliderDescription() {
+std::string SpokenTexts::fanLevelSliderDescription() {
     return runs("die Lüfterstufe", fanLevelScale);
 }
 
-std::string AccessibleTexts::pressureSliderDescription() {
+std::string SpokenTexts::pressureSliderDescription() {
     return runs("die gemessene externe Pressung", pressureScale);
 }
 
-std::string AccessibleTexts::withUnit(std::int64_t value, std::string_view unit) {
+std::string SpokenTexts::withUnit(std::int64_t value, std::string_view unit) {
     return std::to_string(value) + " " + std::string(unit);
 }
 
-std::string AccessibleTexts::fanLevelReadout(std::int32_t fanLevel) {
+std::string SpokenTexts::fanLevelReadout(std::int32_t fanLevel) {
     return "Lüfterstufe " + withUnit(fanLevel, fanLevelScale.unit);
 }
 
-std::string AccessibleTexts::pressureReadout(std::int32_t pressure) {
+std::string SpokenTexts::pressureReadout(std::int32_t pressure) {
     return "Externe Pressung " + withUnit(pressure, pressureScale.unit);
 }
 
-std::string AccessibleTexts::flowReadout(std::int32_t flow) {
+std::string SpokenTexts::flowReadout(std::int32_t flow) {
     return "Volumenstrom " + withUnit(flow, "m3/h");
 }
 
-std::string AccessibleTexts::chart(std::int32_t fanLevel, std::int32_t flow, std::int32_t pressure) {
+std::string SpokenTexts::chart(std::int32_t fanLevel, std::int32_t flow, std::int32_t pressure) {
     return "Kennlinie bei " + withUnit(fanLevel, fanLevelScale.unit) +
            (flow > 0 ? ", Betriebspunkt " : ", kein Betriebspunkt: ") + withUnit(flow, "m3/h") + " bei " +
            withUnit(pressure, pressureScale.unit);

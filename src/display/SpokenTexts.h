@@ -1,13 +1,12 @@
 #pragma once
 
-#include "SliderScale.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// What a screen reader hears on the page, in German, as in the desktop window.
-namespace AccessibleTexts {
+// What a screen reader hears, in German: the one owner of these words for the
+// desktop window and the web page alike.
+namespace SpokenTexts {
 
 inline constexpr std::string_view fanLevelSliderName = "Lüfterstufe in %";
 inline constexpr std::string_view pressureSliderName = "Externe Pressung in Pa";
@@ -33,4 +32,4 @@ inline constexpr std::string_view chartDescription =
 // that there is none where the flow is not positive.
 std::string chart(std::int32_t fanLevel, std::int32_t flow, std::int32_t pressure);
 
-}  // namespace AccessibleTexts
+}  // namespace SpokenTexts

@@ -7,6 +7,7 @@
 #include "FittedLabel.h"
 #include "FlowCalculation.h"
 #include "OperatingPointDisplay.h"
+#include "QtText.h"
 #include "SliderMapping.h"
 #include "TextBuilder.h"
 #include "TrackBar.h"
@@ -22,10 +23,6 @@ namespace {
 
 QRect toQRect(WindowRect r) {
     return {r.left, r.top, r.width, r.height};
-}
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QColor toQColor(CanvasColor c) {

@@ -4,6 +4,7 @@
 #include "AtSpiAdaptorGuard.h"
 
 #include "MainWindowState.h"
+#include "QtText.h"
 #include "SliderMapping.h"
 #include "SliderScale.h"
 #include "SpokenTexts.h"
@@ -12,14 +13,6 @@
 #include "WindowAccessible.h"
 
 #include <QWidget>
-
-namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void WindowAccessibility::installFactories() {
     static const bool installed = (TrackBarAccessible::installFactory(), WindowAccessible::installFactory(),

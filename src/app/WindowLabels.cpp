@@ -1,6 +1,7 @@
 #include "WindowLabels.h"
 
 #include "FittedLabel.h"
+#include "QtText.h"
 
 #include <cassert>
 
@@ -28,7 +29,6 @@ void WindowLabels::flush() {
     for (auto& slot : slots_) {
         if (!slot.changed || !slot.label) continue;
         slot.changed = false;
-        slot.label->setFittedText(
-            QString::fromUtf8(slot.text.data(), static_cast<qsizetype>(slot.text.size())));
+        slot.label->setFittedText(toQString(slot.text));
     }
 }

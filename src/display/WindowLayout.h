@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "FlowLabels.h"
 #include "SliderScale.h"
 #include "WindowRect.h"
 
@@ -92,14 +93,20 @@ constexpr const LabelDesign& label(std::string_view name) {
 // The three read-outs the handlers write.
 inline constexpr std::string_view fanLevelReadout = "Label2";
 inline constexpr std::string_view pressureReadout = "Label4";
-inline constexpr std::string_view flowReadout = "Label9";
+inline constexpr std::string_view flowReadout = FlowLabels::flowReadout;
+// Every label the calculation writes is in the table.
+static_assert([] {
+    for (const auto name : FlowLabels::all)
+        if (labelIndex(name) == labels.size()) return false;
+    return true;
+}());
 // The flow read-out's caption, to its right.
 inline constexpr std::string_view flowCaption = "Label13";
 
 // The picture control whose bounds are the chart area; it paints nothing itself.
 inline constexpr std::string_view image1Name = "Image1";
 inline constexpr WindowRect image1{208, 152, 550, 380};
-inline constexpr std::string_view image1CreatedAfter = "Label9";
+inline constexpr std::string_view image1CreatedAfter = flowReadout;
 
 struct ButtonDesign {
     std::string_view name;

@@ -2,6 +2,7 @@
 
 #include "CurveLookup.h"
 #include "Extended.h"
+#include "FlowLabels.h"
 #include "LevelBand.h"
 #include "TextBuilder.h"
 
@@ -74,28 +75,28 @@ std::optional<FlowResult> calculateFlow(MainWindowState& state) {
 
 void computeFlow(MainWindowState& state, LabelWriter& labels, std::string_view decimalSeparator) {
     // The level as it came in, before any lowering.
-    labels.setLabelText("Label3", TextBuilder().integer(state.FanLevel).text("%").view());
+    labels.setLabelText(FlowLabels::levelAsEntered, TextBuilder().integer(state.FanLevel).text("%").view());
 
     if (const auto r = calculateFlow(state)) writeFlowLabels(*r, labels, decimalSeparator);
 }
 
 void writeFlowLabels(const FlowResult& r, LabelWriter& labels, std::string_view sep) {
-    labels.setLabelText("Label9", TextBuilder().integer(r.flow).text("m3/h").view());
+    labels.setLabelText(FlowLabels::flowReadout, TextBuilder().integer(r.flow).text("m3/h").view());
     if (!r.band.writesDiagnostics) return;
 
     const auto& seg = r.upperSegment;
-    labels.setLabelText("Label8", TextBuilder().real(r.upperFlow, sep).text("m3/h").view());
-    labels.setLabelText("Label6", TextBuilder().real(r.lowerFlow, sep).text("m3/h").view());
-    labels.setLabelText("Label5", TextBuilder()
-                                      .real(seg.upperFlow, sep)
-                                      .text(" upper  m3/h ")
-                                      .real(seg.lowerFlow, sep)
-                                      .text(" lower  m3/h")
-                                      .view());
-    labels.setLabelText("Label7", TextBuilder()
-                                      .real(seg.upperPressure, sep)
-                                      .text(" upper  Pa ")
-                                      .real(seg.lowerPressure, sep)
-                                      .text(" lower  Pa")
-                                      .view());
+    labels.setLabelText(FlowLabels::upperCurveFlow, TextBuilder().real(r.upperFlow, sep).text("m3/h").view());
+    labels.setLabelText(FlowLabels::lowerCurveFlow, TextBuilder().real(r.lowerFlow, sep).text("m3/h").view());
+    labels.setLabelText(FlowLabels::upperSegmentFlows, TextBuilder()
+                                                           .real(seg.upperFlow, sep)
+                                                           .text(" upper  m3/h ")
+                                                           .real(seg.lowerFlow, sep)
+                                                           .text(" lower  m3/h")
+                                                           .view());
+    labels.setLabelText(FlowLabels::upperSegmentPressures, TextBuilder()
+                                                               .real(seg.upperPressure, sep)
+                                                               .text(" upper  Pa ")
+                                                               .real(seg.lowerPressure, sep)
+                                                               .text(" lower  Pa")
+                                                               .view());
 }

@@ -180,10 +180,10 @@ void TZirvel_Utility_Tessaro_Q40_P_V::Timer1Timer() {
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::Button1Click() {
-    // The first three points of the 95 % curve, as a quick look at the data.
+    // The first three points of the top curve (95 %), as a quick look at the data.
     TextBuilder text;
     bool first = true;
-    for (const auto& point : CurveTable::curve(95).points.first(3)) {
+    for (const auto& point : CurveTable::curve(CurveTable::topLevel).points.first(3)) {
         for (const double v : {point.pressure, point.flow}) {
             if (!first) text.text(" ");
             text.real(v, decimalSeparator_);

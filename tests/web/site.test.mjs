@@ -1,0 +1,97 @@
+// The installable site (build-web/site beside the page) served from
+// 127.0.0.1: Chromium finds it installable, it fetches nothing from another
+// origin, and after a first visit it opens and works with the server gone.
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { launchBrowser } from './browser.mjs';
+import { serveFolder } from './static-server.mjs';
+
+const pagePath = process.env.TESSARO_PAGE;
+assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
+const siteDir = join(dirname(pagePath), 'site');
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+let browser;
+let server;
+before(async () => {
+  browser = await launchBrowser();
+  server = await serveFolder(siteDir);
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const readOuts = (page) =>
+  page.evaluate(() => ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`).textContent));
+
+test('the site is the page itself, with a manifest in German and the window colour', () => {
+  const site = readFileSync(join(siteDir, 'index.html'), 'utf8');
+  const page = readFileSync(pagePath, 'utf8');
+  const body = (html) => html.slice(html.indexOf('<body>'), html.indexOf('</body>'));
+  assert.ok(body(site).startsWith(body(page)), 'the site shows the same page');
+  const manifest = JSON.parse(readFileSync(join(siteDir, 'manifest.webmanifest'), 'utf8'));
+  assert.deepEqual(
+    { lang: manifest.lang, name: manifest.name, short_name: manifest.short_name, display: manifest.display },
+    { lang: 'de', name: 'Tessaro Q40 Volumenstrom', short_name: 'Volumenstrom', display: 'standalone' },
+  );
+  assert.equal(manifest.theme_color, '#efefef');
+  assert.equal(manifest.background_color, '#efefef');
+  const sizes = (purpose) => manifest.icons.filter((i) => i.purpose === purpose).map((i) => i.sizes);
+  assert.deepEqual(sizes('any'), ['192x192', '256x256', '512x512']);
+  assert.deepEqual(sizes('maskable'), ['512x512']);
+  for (const icon of manifest.icons) {
+    const png = readFileSync(join(siteDir, icon.src));
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+  }
+});
+
+test('served from 127.0.0.1: installable, own origin only, and working offline after the first visit', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  const requests = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text());
+  });
+  page.on('request', (r) => requests.push(r.url()));
+  await page.setViewport(phone);
+  await page.goto(server.url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.tessaro?.ready === true, { timeout: 10000 });
+
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  const { url: manifestUrl, errors: manifestErrors } = await cdp.send('Page.getAppManifest');
+  assert.equal(manifestUrl, `${server.url}manifest.webmanifest`);
+  assert.deepEqual(manifestErrors, []);
+
+  // The policy: the page runs, and a request to anywhere else is refused.
+  const foreign = await page.evaluate(() =>
+    fetch('http://localhost:9/').then(
+      () => 'fetched',
+      () => 'refused',
+    ),
+  );
+  assert.equal(foreign, 'refused');
+  assert.ok(errors.some((e) => /Content Security Policy/.test(e)), 'the foreign request was refused by the policy');
+  errors.length = 0;
+
+  // The worker holds the site once it controls the page.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+  await server.close();
+  server = null;
+
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => window.tessaro?.ready === true, { timeout: 10000 });
+  assert.deepEqual(await readOuts(page), ['99%', '100Pa', '495m3/h']);
+  await page.focus('#TrackBar2');
+  await page.keyboard.press('ArrowDown');
+  assert.deepEqual(await readOuts(page), ['99%', '95Pa', '498m3/h']);
+  assert.deepEqual(errors, []);
+  assert.deepEqual(requests.filter((u) => !u.startsWith('http://127.0.0.1:')), []);
+  await page.close();
+});

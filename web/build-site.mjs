@@ -1,0 +1,129 @@
+// Builds the installable site from the self-contained page: the same page as
+// index.html under a policy that allows the site's own origin only, a web app
+// manifest, the icons, and a service worker that keeps it all for use without
+// network.
+//   node build-site.mjs --page tessaro-q40.html --module tessaro_web.js --icons DIR --desktop FILE --out DIR
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []),
+);
+for (const key of ['page', 'module', 'icons', 'desktop', 'out']) {
+  if (!args[key]) throw new Error(`build-site: --${key} is missing`);
+}
+
+// Short enough for a home screen to show in full; the long name and the
+// description are the desktop entry's.
+const shortName = 'Volumenstrom';
+const entry = Object.fromEntries(
+  readFileSync(args.desktop, 'utf8')
+    .split('\n')
+    .filter((line) => /^[A-Za-z]+=/.test(line))
+    .map((line) => [line.slice(0, line.indexOf('=')), line.slice(line.indexOf('=') + 1)]),
+);
+const wasm = await createRequire(import.meta.url)(resolve(args.module))();
+const design = JSON.parse(wasm.UTF8ToString(wasm._tessaro_design()));
+const hex = (rgb) => `#${rgb.map((c) => c.toString(16).padStart(2, '0')).join('')}`;
+const windowColour = hex(design.window.colour);
+
+// The icons as the desktop keeps them, and one with room round it for the
+// shapes a phone cuts out of it.
+const iconName = 'de.zirvel.TessaroQ40.png';
+const icons = [
+  { dir: '192x192', file: 'icon-192.png', sizes: '192x192', purpose: 'any' },
+  { dir: '256x256', file: 'icon-256.png', sizes: '256x256', purpose: 'any' },
+  { dir: '512x512', file: 'icon-512.png', sizes: '512x512', purpose: 'any' },
+  { dir: 'maskable', file: 'icon-maskable-512.png', sizes: '512x512', purpose: 'maskable' },
+];
+
+const manifest = {
+  id: './',
+  lang: 'de',
+  dir: 'ltr',
+  name: entry.Name,
+  short_name: shortName,
+  description: entry.Comment,
+  start_url: './',
+  scope: './',
+  display: 'standalone',
+  background_color: windowColour,
+  theme_color: windowColour,
+  categories: ['utilities'],
+  icons: icons.map(({ file, sizes, purpose }) => ({ src: `icons/${file}`, sizes, type: 'image/png', purpose })),
+};
+
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+
+// The worker is registered by the page once it is served from a site.
+const register = "if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');";
+const head = [
+  `<meta name="description" content="${escapeHtml(entry.Comment)}">`,
+  `<meta name="theme-color" content="${windowColour}">`,
+  '<link rel="manifest" href="manifest.webmanifest">',
+  `<link rel="icon" href="icons/${icons[0].file}" sizes="${icons[0].sizes}">`,
+  `<link rel="apple-touch-icon" href="icons/${icons[0].file}">`,
+].join('\n');
+
+const page = readFileSync(args.page, 'utf8');
+const policyTag = /<meta http-equiv="Content-Security-Policy" content="[^"]*">/g;
+if ((page.match(policyTag) ?? []).length !== 1) throw new Error('build-site: the page must have one security policy');
+let html = page.replace('</body>', `<script>${register}</script>\n</body>`);
+// The page's inline scripts by their hashes: nothing else may run, and
+// nothing from another origin may be fetched.
+const scripts = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => sha256(m[1]));
+const policy = [
+  "default-src 'self'",
+  // Older engines compile WebAssembly only under 'unsafe-eval', as on the page from disk.
+  `script-src 'self' 'unsafe-eval' 'wasm-unsafe-eval' ${scripts.join(' ')}`,
+  "style-src 'self' 'unsafe-inline'",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join('; ');
+html = html.replace(policyTag, `<meta http-equiv="Content-Security-Policy" content="${policy}">\n${head}`);
+
+// Every file of the site, kept by the worker; its cache is named after their
+// contents, so a new build replaces the old cache on the next visit.
+const files = { 'index.html': html, 'manifest.webmanifest': `${JSON.stringify(manifest, null, 2)}\n` };
+const version = createHash('sha256');
+for (const [name, text] of Object.entries(files)) version.update(name).update(text);
+for (const icon of icons) version.update(icon.file).update(readFileSync(join(args.icons, icon.dir, iconName)));
+const cached = ['./', ...Object.keys(files), ...icons.map((i) => `icons/${i.file}`)];
+files['service-worker.js'] = `'use strict';
+// Keeps the site for use without network: everything is stored at install,
+// answered from the store first, and the store of an older build is dropped.
+const store = 'tessaro-${version.digest('hex').slice(0, 16)}';
+const files = ${JSON.stringify(cached)};
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(store).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+});
+self.addEventListener('activate', (event) => {
+  event.waitUntil(
+    caches
+      .keys()
+      .then((names) => Promise.all(names.filter((n) => n.startsWith('tessaro-') && n !== store).map((n) => caches.delete(n))))
+      .then(() => self.clients.claim()),
+  );
+});
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
+  event.respondWith(
+    caches.open(store).then(async (cache) => {
+      const kept = await cache.match(request, { ignoreSearch: true });
+      if (kept) return kept;
+      if (request.mode === 'navigate') return (await cache.match('./')) ?? fetch(request);
+      return fetch(request);
+    }),
+  );
+});
+`;
+
+rmSync(args.out, { recursive: true, force: true });
+mkdirSync(join(args.out, 'icons'), { recursive: true });
+for (const [name, text] of Object.entries(files)) writeFileSync(join(args.out, name), text);
+for (const icon of icons) copyFileSync(join(args.icons, icon.dir, iconName), join(args.out, 'icons', icon.file));
+console.log(`${args.out}: ${Object.keys(files).length} files and ${icons.length} icons`);

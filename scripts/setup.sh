@@ -10,7 +10,9 @@ packages=(
   xvfb xauth x11-utils imagemagick
   at-spi2-core dbus-daemon python3-pyatspi python3-dbus xdotool
   locales valgrind desktop-file-utils appstream dpkg-dev file time
-  emscripten chromium python3-fonttools
+  emscripten python3-fonttools
+  # the browser engines the web edition is tested in
+  chromium firefox-esr webkit2gtk-driver
   # the model built and checked for 64-bit ARM and Windows (and WebAssembly, above)
   g++-aarch64-linux-gnu qemu-user-static g++-mingw-w64-x86-64-posix wine64
 )
@@ -51,7 +53,8 @@ if [ ${#gen[@]} -gt 0 ]; then
 fi
 
 # The browser tests' npm packages, exactly as locked. puppeteer-core drives
-# Debian's chromium and never downloads a browser; no install scripts run.
+# Debian's chromium and firefox-esr and never downloads a browser; no install
+# scripts run.
 here=$(cd "$(dirname "$0")/.." && pwd)
 if ! cmp -s "$here/package-lock.json" "$here/node_modules/.installed-package-lock.json"; then
   echo "setup: installing the npm packages of package-lock.json"

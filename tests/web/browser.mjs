@@ -1,14 +1,16 @@
-// Debian's chromium, headless, on a machine without network: nothing of its
-// own reaches out (no updates, sync, QUIC probes), and each run starts from an
-// empty profile that is removed afterwards.
+// Debian's chromium and firefox-esr, headless, on a machine without network:
+// nothing of their own reaches out (no updates, sync, QUIC probes), and each
+// run starts from an empty profile that is removed afterwards.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+export const firefoxPath = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
 
-export async function launchBrowser() {
+// extraArgs: further switches, e.g. to take away WebAssembly or JavaScript.
+export async function launchBrowser(extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), 'tessaro-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromiumPath,
@@ -26,8 +28,34 @@ export async function launchBrowser() {
       '--disable-sync',
       '--allow-file-access-from-files',
       `--user-data-dir=${profile}`,
+      ...extraArgs,
     ],
   });
+  return removingProfile(browser, profile);
+}
+
+// Firefox ESR over WebDriver BiDi: no Chrome DevTools Protocol involved.
+export async function launchFirefox() {
+  const profile = mkdtempSync(join(tmpdir(), 'tessaro-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: firefoxPath,
+    headless: true,
+    userDataDir: profile,
+    extraPrefsFirefox: {
+      'app.update.enabled': false,
+      'browser.safebrowsing.malware.enabled': false,
+      'browser.safebrowsing.phishing.enabled': false,
+      'datareporting.policy.dataSubmissionEnabled': false,
+      'network.captive-portal-service.enabled': false,
+      'network.connectivity-service.enabled': false,
+      'toolkit.telemetry.enabled': false,
+    },
+  });
+  return removingProfile(browser, profile);
+}
+
+function removingProfile(browser, profile) {
   const close = browser.close.bind(browser);
   browser.close = async () => {
     try {

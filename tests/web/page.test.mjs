@@ -1,11 +1,12 @@
-// The web edition in Debian's chromium, opened from disk, against what the
-// desktop build of the same C++ shows (web_reference).
+// The web edition in one browser engine (TESSARO_ENGINE: chromium, firefox or
+// webkit), opened from disk, against what the desktop build of the same C++
+// shows (web_reference). A check the engine cannot do is skipped, saying why.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { launchBrowser } from './browser.mjs';
+import { engineCannot, launchEngine } from './engines.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
 const referencePath = process.env.TESSARO_REFERENCE;
@@ -17,33 +18,39 @@ const desktop = { width: 957, height: 657, deviceScaleFactor: 1 }; // the design
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const wide = { width: 1920, height: 1080, deviceScaleFactor: 1 };
 
-let browser;
+const engineName = process.env.TESSARO_ENGINE ?? 'chromium';
+let engine;
 before(async () => {
-  browser = await launchBrowser();
+  engine = await launchEngine(engineName);
 });
 after(async () => {
-  await browser?.close();
+  await engine?.close();
 });
 
-// A fresh page from disk at a viewport, every request it makes recorded.
-async function openPage(viewport = desktop) {
-  const page = await browser.newPage();
-  const requests = [];
-  const errors = [];
-  page.on('request', (r) => requests.push(r.url()));
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('console', (m) => {
-    if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text());
-  });
-  await page.setViewport(viewport);
-  await page.goto(pageUrl, { waitUntil: 'load' });
-  try {
-    await page.waitForFunction(() => window.tessaro?.ready === true, { timeout: 10000 });
-  } catch (e) {
-    throw new Error(`the page did not come up: ${errors.join('; ') || e.message}`);
+// Skips a test where the engine cannot do what it needs, saying so by name.
+const unless = (check) => ({ skip: engineCannot(engineName, check) ?? false });
+
+// Polls until fn is true in the page.
+async function waitFor(page, fn, what, timeout = 10000) {
+  const end = Date.now() + timeout;
+  while (!(await page.evaluate(fn))) {
+    if (Date.now() > end) throw new Error(`${what}${page.errors?.length ? `: ${page.errors.join('; ')}` : ''}`);
+    await new Promise((r) => setTimeout(r, 25));
   }
-  return { page, requests, errors };
 }
+
+// A fresh page from disk at a viewport, with whatever the engine reports of
+// its requests and errors.
+async function openPage(viewport = desktop) {
+  const page = await engine.open(pageUrl, viewport);
+  await waitFor(page, () => window.tessaro?.ready === true, 'the page did not come up');
+  return { page, requests: page.requests, errors: page.errors };
+}
+
+const elementBox = (page, selector) =>
+  page.evaluate((s) => document.querySelector(s).getBoundingClientRect().toJSON(), selector);
+const activeId = (page) => page.evaluate(() => document.activeElement.id);
+const nextFrame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(true))));
 
 // A read-out as shown; its words for screen readers sit beside it.
 const readOuts = (page) =>
@@ -70,7 +77,7 @@ function referenceChart(fan, pressure, ratio = 1) {
 
 describe('start', () => {
   test('opened from disk, shows 99% / 100Pa / 495m3/h with the German window around them', async () => {
-    const { page, errors } = await openPage();
+    const { page } = await openPage();
     assert.equal(await page.evaluate(() => location.protocol), 'file:');
     assert.deepEqual(await readOuts(page), ['99%', '100Pa', '495m3/h']);
     const facts = await page.evaluate(() => ({
@@ -95,6 +102,14 @@ describe('start', () => {
       spoken: ['Lüfterstufe 99 %', 'Externe Pressung 100 Pa', 'Volumenstrom 495 m3/h'],
       hidden: [],
     });
+    await page.close();
+  });
+
+  test('opening and using the page raises no script error or warning', unless('errorLog'), async () => {
+    const { page, errors } = await openPage();
+    await page.press('End');
+    await page.press('Tab');
+    await page.press('Home');
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -102,7 +117,7 @@ describe('start', () => {
   test('the fonts are the bundled Liberation Sans faces', async () => {
     const { page } = await openPage();
     const faces = await page.evaluate(() =>
-      [...document.fonts].map((f) => `${f.family} ${f.weight} ${f.status}`).sort(),
+      [...document.fonts].map((f) => `${f.family.replace(/"/g, '')} ${f.weight} ${f.status}`).sort(),
     );
     assert.deepEqual(faces, ['Liberation Sans bold loaded', 'Liberation Sans normal loaded']);
     await page.close();
@@ -136,30 +151,63 @@ describe('keyboard and screen readers', () => {
   test('Tab goes between the sliders; arrow, page, Home and End keys step them as the window does', async () => {
     const { page } = await openPage();
     const reference = referenceStates();
-    const position = async (id) => page.evaluate((i) => window.tessaro.slider(i).position, id);
     for (const [slider, key, shown] of rows) {
-      if ((await page.evaluate(() => document.activeElement.id)) !== slider) {
-        await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.activeElement.id), slider, 'Tab reaches the other slider');
+      if ((await activeId(page)) !== slider) {
+        await page.press('Tab');
+        assert.equal(await activeId(page), slider, 'Tab reaches the other slider');
       }
-      await page.keyboard.press(key);
-      const texts = await readOuts(page);
+      await page.press(key);
+      const { texts, f, p } = await page.evaluate(() => ({
+        texts: ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`).textContent),
+        f: window.tessaro.slider('TrackBar1').position,
+        p: window.tessaro.slider('TrackBar2').position,
+      }));
       assert.equal(texts[slider === 'TrackBar1' ? 0 : 1], shown, `${slider} ${key}`);
-      const expected = reference.get(`${await position('TrackBar1')} ${await position('TrackBar2')}`);
-      assert.deepEqual(texts, expected, `${slider} ${key}: read-outs as in the window`);
+      assert.deepEqual(texts, reference.get(`${f} ${p}`), `${slider} ${key}: read-outs as in the window`);
     }
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Shift');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'TrackBar1');
+    await page.press('Tab', { shift: true });
+    assert.equal(await activeId(page), 'TrackBar1');
     await page.close();
   });
 
   test('the sliders are named in German and speak their values with units; the chart names the operating point', async () => {
     const { page } = await openPage();
-    await page.keyboard.press('Tab');
-    await page.keyboard.press('Home'); // 715 Pa at 99 %: 14 m3/h
-    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    await page.press('Tab');
+    await page.press('Home'); // 715 Pa at 99 %: 14 m3/h
+    const marked = await page.evaluate(() => ({
+      sliders: [...document.querySelectorAll('[role=slider]')].map((e) =>
+        ['aria-label', 'aria-valuenow', 'aria-valuetext', 'aria-orientation'].map((a) => e.getAttribute(a)),
+      ),
+      chart: ['role', 'aria-label'].map((a) => document.getElementById('chart').getAttribute(a)),
+    }));
+    assert.deepEqual(marked, {
+      sliders: [
+        ['Lüfterstufe in %', '99', '99 %', 'vertical'],
+        ['Externe Pressung in Pa', '715', '715 Pa', 'vertical'],
+      ],
+      chart: ['img', 'Kennlinie bei 99 %, Betriebspunkt 14 m3/h bei 715 Pa'],
+    });
+
+    await page.evaluate(() => {
+      window.tessaro.slider('TrackBar1').moveTo(99); // 15 %
+      window.tessaro.slider('TrackBar2').moveTo(140); // 20 Pa
+    });
+    assert.deepEqual(
+      await page.evaluate(() => [
+        document.getElementById('chart').getAttribute('aria-label'),
+        // The live region's words follow the flow.
+        ...[...document.querySelectorAll('.spoken')].map((e) => e.textContent),
+      ]),
+      ['Kennlinie bei 15 %, kein Betriebspunkt: -15 m3/h bei 20 Pa', 'Lüfterstufe 15 %', 'Externe Pressung 20 Pa', 'Volumenstrom -15 m3/h'],
+    );
+    await page.close();
+  });
+
+  test('the accessibility tree holds both sliders with name, value and orientation, and the chart as an image', unless('accessibilityTree'), async () => {
+    const { page } = await openPage();
+    await page.press('Tab');
+    await page.press('Home');
+    const tree = await page.raw.accessibility.snapshot({ interestingOnly: true });
     const flat = [];
     const walk = (n) => {
       flat.push(n);
@@ -171,36 +219,22 @@ describe('keyboard and screen readers', () => {
       ['Lüfterstufe in %', 99, 'vertical'],
       ['Externe Pressung in Pa', 715, 'vertical'],
     ]);
-    // What is spoken for the value; chromium's tree dump leaves it out.
-    const spoken = await page.$$eval('[role=slider]', (els) => els.map((e) => e.getAttribute('aria-valuetext')));
-    assert.deepEqual(spoken, ['99 %', '715 Pa']);
     const chart = flat.find((n) => n.name?.startsWith('Kennlinie'));
     assert.equal(chart?.name, 'Kennlinie bei 99 %, Betriebspunkt 14 m3/h bei 715 Pa');
     assert.ok(['img', 'image'].includes(chart.role), `the chart is an image, not ${chart.role}`);
-
-    await page.evaluate(() => {
-      window.tessaro.slider('TrackBar1').moveTo(99); // 15 %
-      window.tessaro.slider('TrackBar2').moveTo(140); // 20 Pa
-    });
-    assert.equal(
-      await page.$eval('#chart', (c) => c.getAttribute('aria-label')),
-      'Kennlinie bei 15 %, kein Betriebspunkt: -15 m3/h bei 20 Pa',
-    );
-    // The live region's words follow the flow.
-    assert.deepEqual(await page.$$eval('.spoken', (els) => els.map((e) => e.textContent)), [
-      'Lüfterstufe 15 %',
-      'Externe Pressung 20 Pa',
-      'Volumenstrom -15 m3/h',
-    ]);
     await page.close();
   });
 });
 
 describe('read-outs', () => {
-  test('every reachable slider state shows the read-outs of the desktop build', async () => {
+  // WebKitGTK runs a slider move about ten times slower than the others:
+  // there every seventh state, which still holds every level and every pressure.
+  const stride = engineName === 'webkit' ? 7 : 1;
+
+  test(`${stride === 1 ? 'every reachable slider state' : `every ${stride}th reachable slider state, every level and pressure among them,`} shows the read-outs of the desktop build`, async () => {
     const { page } = await openPage();
     const reference = referenceStates();
-    const shown = await page.evaluate(() => {
+    const shown = await page.evaluate((every) => {
       const fan = window.tessaro.slider('TrackBar1');
       const pressure = window.tessaro.slider('TrackBar2');
       const ids = ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`));
@@ -210,13 +244,19 @@ describe('read-outs', () => {
       for (let i = f.minimum; i <= f.maximum; ++i) {
         fan.moveTo(i);
         for (let j = p.minimum; j <= p.maximum; ++j) {
+          if ((i + j) % every !== 0) continue;
           pressure.moveTo(j);
           rows.push(`${i} ${j} ${ids.map((e) => e.textContent).join(' ')}`);
         }
       }
       return rows;
-    });
-    assert.equal(shown.length, reference.size);
+    }, stride);
+    const levels = new Set(shown.map((row) => row.split(' ')[0]));
+    const pressures = new Set(shown.map((row) => row.split(' ')[1]));
+    const all = [...reference.keys()].map((k) => k.split(' '));
+    assert.equal(levels.size, new Set(all.map(([f]) => f)).size, 'every level');
+    assert.equal(pressures.size, new Set(all.map(([, p]) => p)).size, 'every pressure');
+    if (stride === 1) assert.equal(shown.length, reference.size);
     const wrong = shown.filter((row) => {
       const [f, p, ...texts] = row.split(' ');
       return texts.join(' ') !== reference.get(`${f} ${p}`)?.join(' ');
@@ -225,6 +265,18 @@ describe('read-outs', () => {
     await page.close();
   });
 });
+
+// The canvas's pixels, base64 to keep them small on the way out of the page.
+const canvasPixels = (page) =>
+  page
+    .evaluate(() => {
+      const c = document.getElementById('chart');
+      const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let binary = '';
+      for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+      return { width: c.width, height: c.height, pixels: btoa(binary) };
+    })
+    .then((d) => ({ ...d, pixels: Buffer.from(d.pixels, 'base64') }));
 
 describe('chart', () => {
   // [fan-level position, pressure position]: the start, 715 Pa, 145 Pa, a
@@ -242,51 +294,41 @@ describe('chart', () => {
     const { page } = await openPage(desktop);
     for (const [fan, pressure] of states) {
       const expected = referenceChart(fan, pressure);
-      const drawn = await page.evaluate(
+      await page.evaluate(
         (f, p) => {
           window.tessaro.slider('TrackBar1').moveTo(f);
           window.tessaro.slider('TrackBar2').moveTo(p);
-          const c = document.getElementById('chart');
-          const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-          return { width: c.width, height: c.height, pixels: Array.from(data) };
         },
         fan,
         pressure,
       );
+      const drawn = await canvasPixels(page);
       assert.deepEqual([drawn.width, drawn.height], [expected.width, expected.height]);
-      const differing = countDiffering(Buffer.from(drawn.pixels), expected.pixels);
+      const differing = countDiffering(drawn.pixels, expected.pixels);
       assert.equal(differing, 0, `${fan}/${pressure}: ${differing} pixels differ on the canvas`);
 
-      const box = await page.$eval('#chart', (c) => {
-        const r = c.getBoundingClientRect();
-        return { x: r.x, y: r.y, width: r.width, height: r.height };
-      });
-      const shot = await page.screenshot({ clip: box, type: 'png', encoding: 'binary', captureBeyondViewport: false });
-      const onScreen = await decodePng(page, shot);
-      const differingOnScreen = countDiffering(onScreen, expected.pixels);
+      await nextFrame(page);
+      const box = await elementBox(page, '#chart');
+      const onScreen = await page.screenshot({ x: box.x, y: box.y, width: box.width, height: box.height });
+      const differingOnScreen = countDiffering(onScreen.pixels, expected.pixels);
       assert.equal(differingOnScreen, 0, `${fan}/${pressure}: ${differingOnScreen} pixels differ on screen`);
     }
     await page.close();
   });
 
-  test('at two device pixels per pixel the chart is drawn at that density, and again at one when the screen changes', async () => {
+  test('at two device pixels per pixel the chart is drawn at that density, and again at one when the screen changes', unless('deviceScale'), async () => {
     const { page } = await openPage({ ...desktop, deviceScaleFactor: 2 });
-    const canvasPixels = () =>
-      page.evaluate(() => {
-        const c = document.getElementById('chart');
-        return { width: c.width, height: c.height, pixels: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data) };
-      });
     for (const ratio of [2, 1]) {
       if (ratio === 1) {
         // To a screen of one device pixel per pixel; emulation raises no density
         // change of its own, so the window's width changes by a pixel as well.
         await page.setViewport({ ...desktop, width: desktop.width + 1 });
-        await page.waitForFunction(() => document.getElementById('chart').width < 1000);
+        await waitFor(page, () => document.getElementById('chart').width < 1000, 'the chart was not drawn again');
       }
       const expected = referenceChart(15, 124, ratio);
-      const drawn = await canvasPixels();
+      const drawn = await canvasPixels(page);
       assert.deepEqual([drawn.width, drawn.height], [expected.width, expected.height], `at ${ratio}`);
-      assert.equal(countDiffering(Buffer.from(drawn.pixels), expected.pixels), 0, `pixels at ${ratio}`);
+      assert.equal(countDiffering(drawn.pixels, expected.pixels), 0, `pixels at ${ratio}`);
     }
     await page.close();
   });
@@ -313,18 +355,6 @@ function countDiffering(a, b) {
   return n;
 }
 
-// The browser decodes the screenshot; no image library needed here.
-async function decodePng(page, png) {
-  const data = await page.evaluate(async (b64) => {
-    const bitmap = await createImageBitmap(new Blob([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))]));
-    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const g = c.getContext('2d');
-    g.drawImage(bitmap, 0, 0);
-    return Array.from(g.getImageData(0, 0, bitmap.width, bitmap.height).data);
-  }, Buffer.from(png).toString('base64'));
-  return Buffer.from(data);
-}
-
 describe('layout', () => {
   const visible = (page) =>
     page.evaluate(() => {
@@ -342,11 +372,15 @@ describe('layout', () => {
   ]) {
     test(`on ${name} everything is inside the viewport, nothing overlaps, proportions are the design's`, async () => {
       const { page } = await openPage(viewport);
-      const { design, scale, stage } = await page.evaluate(() => ({
+      const { design, scale, stage, size } = await page.evaluate(() => ({
         design: window.tessaro.design,
         scale: Number(document.body.dataset.scale),
         stage: document.getElementById('stage').getBoundingClientRect().toJSON(),
+        size: [innerWidth, innerHeight, devicePixelRatio],
       }));
+      // Where the engine sets no device pixel ratio, the page runs at the screen's.
+      const ratio = engineCannot(engineName, 'deviceScale') ? size[2] : viewport.deviceScaleFactor;
+      assert.deepEqual(size, [viewport.width, viewport.height, ratio], 'the viewport asked for');
       assert.ok(
         Math.abs(scale - Math.min(viewport.width / design.window.width, viewport.height / design.window.height)) < 1e-9,
         'the window fills the viewport as far as its proportions allow',
@@ -376,8 +410,11 @@ describe('layout', () => {
       assert.ok(Math.abs(chart.left - cl) < 1 && Math.abs(chart.top - ct) < 1, 'the chart at its design place');
       assert.ok(Math.abs(chart.right - chart.left - r.width * scale) < 1, 'the chart at the design scale');
       // Sharp: one canvas pixel per device pixel.
-      const backing = await page.$eval('#chart', (c) => [c.width, c.height, c.getBoundingClientRect().width]);
-      assert.ok(Math.abs(backing[0] - backing[2] * viewport.deviceScaleFactor) <= 1, 'canvas pixels are device pixels');
+      const backing = await page.evaluate(() => {
+        const c = document.getElementById('chart');
+        return [c.width, c.getBoundingClientRect().width];
+      });
+      assert.ok(Math.abs(backing[0] - backing[1] * ratio) <= 1, 'canvas pixels are device pixels');
       assert.deepEqual(await readOuts(page), ['99%', '100Pa', '495m3/h']);
       await page.close();
     });
@@ -401,51 +438,62 @@ describe('layout', () => {
     await page.close();
   });
 
-  test('a finger drags the pressure slider; every step redraws', async () => {
-    const { page } = await openPage(phone);
-    const reference = referenceStates();
-    const box = await page.$eval('#TrackBar2', (e) => e.getBoundingClientRect().toJSON());
-    const thumb = await page.$eval('#TrackBar2 .thumb', (e) => e.getBoundingClientRect().toJSON());
-    const x = thumb.left + thumb.width / 2;
-    let y = thumb.top + thumb.height / 2;
-    await page.touchscreen.touchStart(x, y);
-    const seen = new Set();
-    for (; y > box.top; y -= 7) {
-      await page.touchscreen.touchMove(x, y);
-      // Positions and read-outs in one go, once the frame that handles the move is done.
-      const { f, p, texts } = await page.evaluate(
-        () =>
-          new Promise((done) =>
-            requestAnimationFrame(() =>
-              done({
-                f: window.tessaro.slider('TrackBar1').position,
-                p: window.tessaro.slider('TrackBar2').position,
-                texts: ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`).textContent),
-              }),
-            ),
+  // Positions and read-outs in one go, once the frame that handles a move is done.
+  const stateAfterFrame = (page) =>
+    page.evaluate(
+      () =>
+        new Promise((done) =>
+          requestAnimationFrame(() =>
+            done({
+              f: window.tessaro.slider('TrackBar1').position,
+              p: window.tessaro.slider('TrackBar2').position,
+              texts: ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`).textContent),
+            }),
           ),
-      );
-      assert.deepEqual(texts, reference.get(`${f} ${p}`));
-      assert.ok(p <= Math.min(...seen, p), 'the thumb follows the finger upwards');
-      seen.add(p);
-    }
-    await page.touchscreen.touchMove(x, box.top - 20);
-    await page.touchscreen.touchEnd();
-    await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
-    assert.ok(seen.size > 10, 'the drag went through many positions');
-    assert.deepEqual(await readOuts(page), ['99%', '715Pa', '14m3/h']);
-    await page.close();
-  });
+        ),
+    );
+
+  for (const [kind, what, viewport] of [
+    ['touch', 'a finger', phone],
+    ['mouse', 'a mouse', { ...phone, deviceScaleFactor: 1, isMobile: false, hasTouch: false }],
+  ]) {
+    test(`${what} drags the pressure slider on a phone-sized screen; every step redraws`, kind === 'touch' ? unless('touch') : {}, async () => {
+      const { page } = await openPage(viewport);
+      const reference = referenceStates();
+      const box = await elementBox(page, '#TrackBar2');
+      const thumb = await elementBox(page, '#TrackBar2 .thumb');
+      const x = thumb.left + thumb.width / 2;
+      let y = thumb.top + thumb.height / 2;
+      const pointer = page.pointer(kind);
+      await pointer.down(x, y);
+      const seen = new Set();
+      for (; y > box.top; y -= 7) {
+        await pointer.move(x, y);
+        const { f, p, texts } = await stateAfterFrame(page);
+        assert.deepEqual(texts, reference.get(`${f} ${p}`));
+        assert.ok(p <= Math.min(...seen, p), 'the thumb follows upwards');
+        seen.add(p);
+      }
+      await pointer.move(x, Math.max(0, box.top - 20));
+      await pointer.up();
+      await nextFrame(page);
+      assert.ok(seen.size > 10, 'the drag went through many positions');
+      assert.deepEqual(await readOuts(page), ['99%', '715Pa', '14m3/h']);
+      await page.close();
+    });
+  }
 
   test('a mouse drags the fan-level slider to its bottom end', async () => {
     const { page } = await openPage(desktop);
-    const thumb = await page.$eval('#TrackBar1 .thumb', (e) => e.getBoundingClientRect().toJSON());
-    const box = await page.$eval('#TrackBar1', (e) => e.getBoundingClientRect().toJSON());
+    const thumb = await elementBox(page, '#TrackBar1 .thumb');
+    const box = await elementBox(page, '#TrackBar1');
     const x = thumb.left + thumb.width / 2;
-    await page.mouse.move(x, thumb.top + thumb.height / 2);
-    await page.mouse.down();
-    await page.mouse.move(x, box.bottom + 30, { steps: 12 });
-    await page.mouse.up();
+    const pointer = page.pointer('mouse');
+    await pointer.down(x, thumb.top + thumb.height / 2);
+    for (let step = 1; step <= 12; ++step) {
+      await pointer.move(x, thumb.top + thumb.height / 2 + ((box.bottom + 30 - thumb.top - thumb.height / 2) * step) / 12);
+    }
+    await pointer.up();
     const { f, p, bottom } = await page.evaluate(() => ({
       f: window.tessaro.slider('TrackBar1').position,
       p: window.tessaro.slider('TrackBar2').position,
@@ -474,17 +522,28 @@ describe('layout', () => {
 });
 
 describe('offline', () => {
-  test('loading and using the page makes no request beyond the file itself', async () => {
-    const { page, requests, errors } = await openPage(phone);
-    await page.keyboard.press('End');
-    await page.keyboard.press('Tab');
-    await page.keyboard.press('Home');
+  // Keys, a turn to landscape and back: the page loads nothing more.
+  async function useOnPhone() {
+    const { page } = await openPage(phone);
+    await page.press('End');
+    await page.press('Tab');
+    await page.press('Home');
     await page.setViewport({ ...phone, width: phone.height, height: phone.width }); // turned to landscape
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    const resources = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
-    assert.deepEqual(requests, [pageUrl]);
-    assert.deepEqual(resources, []);
-    assert.deepEqual(errors, []);
+    await nextFrame(page);
+    await nextFrame(page);
+    return page;
+  }
+
+  test('loading and using the page fetches no resource', async () => {
+    const page = await useOnPhone();
+    assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name)), []);
+    await page.close();
+  });
+
+  test('the engine sees no request beyond the file itself', unless('requestLog'), async () => {
+    const page = await useOnPhone();
+    // Chromium reports the file itself; Firefox reports no file:// request.
+    assert.deepEqual(page.requests.filter((url) => url !== pageUrl), []);
     await page.close();
   });
 });

@@ -42,9 +42,12 @@ web: setup web-build
 web-build:
 	JOBS=$(JOBS) bash scripts/build-web.sh $(WEB_BUILD)
 
-# First chart and one slider change in chromium, each against a bare page.
+# First chart and one slider change in chromium, each against a bare page;
+# setting values by touch on a phone; Lighthouse on the site.
 bench-web: web
-	node bench/web/bench-web.mjs $(WEB_BUILD)/tessaro-q40.html
+	status=0; node bench/web/bench-web.mjs $(WEB_BUILD)/tessaro-q40.html || status=1; \
+	  node bench/web/touch-bench.mjs $(WEB_BUILD)/tessaro-q40.html || status=1; \
+	  node bench/web/lighthouse.mjs $(WEB_BUILD)/site || status=1; exit $$status
 
 # Refreshes the README's picture from the real window on a virtual X server.
 screenshot: build

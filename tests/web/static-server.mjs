@@ -1,7 +1,9 @@
 // A static web server on 127.0.0.1 for a folder, as any static host serves
-// the site: a folder's index.html for the folder, a file's type by its name.
+// the site: a folder's index.html for the folder, a file's type by its name,
+// text compressed for a browser that accepts it.
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
+import { gzipSync } from 'node:zlib';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 
 const types = {
@@ -20,8 +22,10 @@ export function serveFolder(folder) {
     try {
       if (!file.startsWith(root + sep)) throw new Error('outside the folder');
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
+      const type = types[extname(file)] ?? 'application/octet-stream';
+      const compress = !type.startsWith('image/') && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+      response.writeHead(200, { 'Content-Type': type, ...(compress && { 'Content-Encoding': 'gzip' }) });
+      response.end(compress ? gzipSync(body) : body);
     } catch {
       response.writeHead(404).end();
     }

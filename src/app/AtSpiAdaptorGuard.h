@@ -5,10 +5,16 @@
 #include <QPointer>
 
 // Stands in front of Qt's AT-SPI adaptor on the accessibility bus once the
-// bridge is up, and passes every call on except two:
-// - Properties.GetAll. Qt 6.4's adaptor reads a second argument that GetAll
-//   does not have and crashes the program; it is answered here for the Value
-//   interface, and refused for the others, which answer Get.
+// bridge is up. Qt 6.4's adaptor reads a call's arguments by position without
+// checking them, and any process on the bus could crash the program with a
+// call it does not expect; so a call reaches it only for an object, interface,
+// method or property the adaptor has, with the arguments of its signature.
+// Everything else gets a D-Bus error. Answered here instead of by Qt:
+// - Value.SetCurrentValue and setting CurrentValue, which Qt reads from an
+//   argument the method does not have: the slider moves as by a key press.
+// - Properties.GetAll, which Qt answers by reading a second argument: answered
+//   for the Value interface, refused for the others, which answer Get;
+//   likewise Get of the Value's Text, which Qt does not know.
 // - GetAttributes of an object with a value text (the sliders): the text goes
 //   out as "valuetext", which screen readers speak instead of the bare number,
 //   so a step is heard with its unit ("98 %").
@@ -31,8 +37,14 @@ private:
     void accessibilityActiveChanged(bool active) override;
     void standInFront();
     bool passOn(const QDBusMessage& message, const QDBusConnection& connection);
-    bool answerProperties(const QDBusMessage& message, const QDBusConnection& connection);
-    bool answerAttributes(const QDBusMessage& message, const QDBusConnection& connection);
+    bool answerProperties(QAccessibleInterface* object, const QDBusMessage& message,
+                          const QDBusConnection& connection);
+    bool answerAll(QAccessibleInterface* object, const QDBusMessage& message,
+                   const QDBusConnection& connection);
+    bool answerAttributes(QAccessibleInterface* object, const QDBusMessage& message,
+                          const QDBusConnection& connection);
+    bool setCurrentValue(QAccessibleInterface* object, double value, const QDBusMessage& message,
+                         const QDBusConnection& connection);
 
     QPointer<QDBusVirtualObject> adaptor_;
 };

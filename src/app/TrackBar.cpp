@@ -57,6 +57,11 @@ void TrackBar::keyReleaseEvent(QKeyEvent* event) {
     }
 }
 
+void TrackBar::moveAsByKey(int position) {
+    setValue(position);
+    fireChange();  // the end of the move
+}
+
 void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
     QSlider::mouseReleaseEvent(event);
     fireChange();  // the end of the drag or click

@@ -14,6 +14,9 @@ public:
 
     std::function<void()> OnChange;
 
+    // To that position with the changes a key press makes, as assistive technology sets it.
+    void moveAsByKey(int position);
+
     // The value a position stands for, and its unit, for assistive technology.
     std::function<int(int)> shownValue;
     QString unit;

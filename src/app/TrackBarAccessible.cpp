@@ -4,6 +4,7 @@
 #include "TrackBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 TrackBarAccessible::TrackBarAccessible(TrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
 
@@ -38,13 +39,19 @@ QVariant TrackBarAccessible::currentValue() const {
     return shown(bar()->value());
 }
 
-// The position whose shown value is closest to the one asked for.
+// A value beyond either end goes to that end, any other to the position whose
+// shown value is closest; halfway between two, to the higher value.
 void TrackBarAccessible::setCurrentValue(const QVariant& value) {
-    const int wanted = value.toInt();
-    int best = bar()->value();
-    for (int p = bar()->minimum(); p <= bar()->maximum(); ++p)
-        if (std::abs(shown(p) - wanted) < std::abs(shown(best) - wanted)) best = p;
-    bar()->setValue(best);
+    const double asked = value.toDouble();
+    if (std::isnan(asked)) return;
+    const double wanted = std::clamp(asked, minimumValue().toDouble(), maximumValue().toDouble());
+    int best = bar()->minimum();
+    for (int p = bar()->minimum(); p <= bar()->maximum(); ++p) {
+        const double distance = std::abs(shown(p) - wanted);
+        const double bestDistance = std::abs(shown(best) - wanted);
+        if (distance < bestDistance || (distance == bestDistance && shown(p) > shown(best))) best = p;
+    }
+    bar()->moveAsByKey(best);
 }
 
 QVariant TrackBarAccessible::maximumValue() const {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the window on a virtual X server with a session bus and the
 # accessibility bus, and checks what assistive technology reads of it.
-# Usage: run.sh PROGRAM
+# Usage: run.sh PROGRAM [CHECKS.py]   (the checks default to window_check.py)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -13,7 +13,7 @@ trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$displayfile"' EXIT
 for _ in $(seq 300); do [ -s "$displayfile" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$displayfile")"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export PROGRAM=$1 CHECKS=$here/window_check.py
+export PROGRAM=$1 CHECKS=${2:-$here/window_check.py}
 set +e
 dbus-run-session -- bash -c '
   set -u

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   at-spi2-core dbus-daemon python3-pyatspi python3-dbus xdotool
+  # the program on Wayland: the platform plugin and a compositor with a headless backend
+  qt6-wayland weston
   locales valgrind desktop-file-utils appstream dpkg-dev file time
   emscripten python3-fonttools
   # the browser engines the web edition is tested in

@@ -12,6 +12,8 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins; do
   grep -q "$needed" <<<"$depends" || { echo "the package does not depend on $needed"; exit 1; }
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q qt6-wayland <<<"$recommends" || { echo "the package does not recommend qt6-wayland (Wayland sessions)"; exit 1; }
 apt-get install --simulate --no-install-recommends "$deb" >/dev/null
 mkdir "$out/root"
 dpkg-deb -x "$deb" "$out/root"

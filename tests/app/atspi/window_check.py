@@ -16,6 +16,8 @@ from gi.repository import GLib
 warnings.filterwarnings("ignore", category=DeprecationWarning)  # pyatspi's own calls
 
 CAPTION = "Zirvel_Utility_Tessaro_Q40_P_V"
+ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "icons")
+ICON_SIZES = [16, 32, 48, 64, 128, 256]  # those the package installs
 PID = int(os.environ["PROGRAM_PID"])
 
 
@@ -49,12 +51,15 @@ def find_application():
 
 
 def press(*keys):
-    window = subprocess.run(["xdotool", "search", "--pid", str(PID), "--name", CAPTION],
-                            check=True, capture_output=True, text=True).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id()], check=True)
     for key in keys:
         subprocess.run(["xdotool", "key", key], check=True)
         pump(0.2)
+
+
+def window_id():
+    return subprocess.run(["xdotool", "search", "--pid", str(PID), "--name", CAPTION],
+                          check=True, capture_output=True, text=True).stdout.split()[0]
 
 
 def attributes(accessible):
@@ -198,6 +203,30 @@ class Window(unittest.TestCase):
         os.kill(PID, 0)
         remote = bus.get_object(name, self.slider("Externe Pressung in Pa").path)
         self.assertEqual(remote.Get("org.a11y.atspi.Value", "CurrentValue", dbus_interface=properties), 715)
+
+
+class TitleBar(unittest.TestCase):
+    def test_the_window_carries_the_packages_icon_in_every_size(self):
+        find_application()
+        numbers = subprocess.run(["xprop", "-len", "4000000", "-id", window_id(), "-notype", "32c", "_NET_WM_ICON"], check=True,
+                                 capture_output=True, text=True).stdout.split("=", 1)[1]
+        values = [int(v) for v in numbers.replace(",", " ").split()]
+        icons = {}
+        while values:  # width, height, then the pixels as ARGB
+            width, height = values[0], values[1]
+            icons[width] = (height, values[2:2 + width * height])
+            values = values[2 + width * height:]
+        self.assertEqual(sorted(icons), ICON_SIZES)
+        for size in ICON_SIZES:
+            png = os.path.join(ICONS, "%dx%d" % (size, size), "de.zirvel.TessaroQ40.png")
+            raw = subprocess.run(["convert", png, "rgba:-"], check=True, capture_output=True).stdout
+            height, shown = icons[size]
+            self.assertEqual((height, len(shown)), (size, len(raw) // 4))
+            for i, pixel in enumerate(shown):  # as seen: colour times alpha, to the rounding of a round trip
+                r, g, b, a = raw[4 * i:4 * i + 4]
+                got = [(pixel >> s & 255) * (pixel >> 24) / 255 for s in (16, 8, 0)] + [pixel >> 24]
+                self.assertTrue(all(abs(x - y) <= 1 for x, y in zip(got, [r * a / 255, g * a / 255, b * a / 255, a])),
+                                "pixel %d of the %d px icon" % (i, size))
 
 
 if __name__ == "__main__":

@@ -174,7 +174,6 @@ BENCHMARK(floorFrame)->Name("floor/plainQt")->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     {
         // The texts the floor sets: what the program's read-outs show at the two positions it alternates.

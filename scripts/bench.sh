@@ -13,6 +13,6 @@ QT_QPA_PLATFORM=offscreen "$build/bench/slider_bench" --benchmark_color=false ||
 echo
 echo "== start-up to the first visible chart, whole processes on a virtual X server"
 . "$(dirname "$0")/xvfb.sh"
-start_xvfb 120
+start_xvfb
 QT_QPA_PLATFORM=xcb "$build/bench/startup_bench" --benchmark_color=false || status=1
 exit $status

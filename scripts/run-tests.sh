@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the whole suite of one build directory, headless.
+# Runs the whole suite of one build directory, headless: the one place that
+# puts Qt on its offscreen platform for the tests.
 set -euo pipefail
 build=${1:-build}
 export QT_QPA_PLATFORM=offscreen

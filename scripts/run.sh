@@ -11,7 +11,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 . "$(dirname "$0")/xvfb.sh"
-start_xvfb 99
+start_xvfb
 
 "$program" &
 app=$!

@@ -18,7 +18,7 @@ apt-get install --simulate --no-install-recommends "$deb" >/dev/null
 mkdir "$out/root"
 dpkg-deb -x "$deb" "$out/root"
 set +e
-QT_QPA_PLATFORM=offscreen timeout 3 "$out/root/usr/bin/zirvel-tessaro-q40"
+timeout 3 "$out/root/usr/bin/zirvel-tessaro-q40"
 status=$?
 set -e
 [ "$status" -eq 124 ] || { echo "the packaged program ended with $status instead of running"; exit 1; }

@@ -1,10 +1,9 @@
-// GoogleTest with a QApplication around it; headless unless told otherwise.
+// GoogleTest with a QApplication around it (headless under scripts/run-tests.sh).
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

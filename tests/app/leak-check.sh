@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 suppressions=$2
 . "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb 140
+start_xvfb
 log=$(mktemp)
 set +e
 QT_QPA_PLATFORM=xcb valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite \

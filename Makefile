@@ -3,6 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 WEB_BUILD  ?= build-web
+WEB_PAGE   ?= $(WEB_BUILD)/tessaro-q40.html
 JOBS       ?= $(shell nproc)
 
 .PHONY: setup build run test test-plain test-sanitize bench bench-web web web-build screenshot screenshot-web clean
@@ -21,7 +22,7 @@ test: setup test-plain test-sanitize
 
 # The plain build also runs the web edition's browser tests, so it builds the page first.
 test-plain: web-build
-	cmake -S . -B $(BUILD) -DZIRVEL_WERROR=ON -DZIRVEL_WEB_PAGE=$(CURDIR)/$(WEB_BUILD)/tessaro-q40.html
+	cmake -S . -B $(BUILD) -DZIRVEL_WERROR=ON -DZIRVEL_WEB_PAGE=$(abspath $(WEB_PAGE))
 	cmake --build $(BUILD) -j $(JOBS)
 	bash scripts/run-tests.sh $(BUILD)
 
@@ -36,18 +37,18 @@ bench: setup
 	status=0; bash scripts/bench.sh $(BENCH_BUILD) || status=1; \
 	  $(MAKE) --no-print-directory bench-web || status=1; exit $$status
 
-# The web edition: one self-contained page, $(WEB_BUILD)/tessaro-q40.html.
+# The web edition: one self-contained page, $(WEB_PAGE).
 web: setup web-build
 
 web-build:
-	JOBS=$(JOBS) bash scripts/build-web.sh $(WEB_BUILD)
+	JOBS=$(JOBS) bash scripts/build-web.sh $(WEB_BUILD) $(WEB_PAGE)
 
 # First chart and one slider change in chromium, each against a bare page;
 # setting values by touch on a phone; Lighthouse on the site.
 bench-web: web
-	status=0; node bench/web/bench-web.mjs $(WEB_BUILD)/tessaro-q40.html || status=1; \
-	  node bench/web/touch-bench.mjs $(WEB_BUILD)/tessaro-q40.html || status=1; \
-	  node bench/web/lighthouse.mjs $(WEB_BUILD)/site || status=1; exit $$status
+	status=0; node bench/web/bench-web.mjs $(WEB_PAGE) || status=1; \
+	  node bench/web/touch-bench.mjs $(WEB_PAGE) || status=1; \
+	  node bench/web/lighthouse.mjs $(dir $(WEB_PAGE))site || status=1; exit $$status
 
 # Refreshes the README's picture from the real window on a virtual X server.
 screenshot: build
@@ -55,7 +56,7 @@ screenshot: build
 
 # Refreshes the README's pictures of the web edition (phone and desktop).
 screenshot-web: web
-	node web/screenshots.mjs $(WEB_BUILD)/tessaro-q40.html docs
+	node web/screenshots.mjs $(WEB_PAGE) docs
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD)

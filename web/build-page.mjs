@@ -1,5 +1,5 @@
 // Builds the one self-contained page: the compiled module, the page's script
-// and style, and the two Liberation Sans faces cut down to the characters the
+// (its modules joined into one) and style, and the two Liberation Sans faces cut down to the characters the
 // page can show, all inlined into index.html.
 //   node build-page.mjs --module tessaro_web.js --fonts DIR --work DIR --out tessaro-q40.html
 import { execFileSync } from 'node:child_process';
@@ -7,6 +7,8 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { bundle } from './bundle.mjs';
+import { bindExports } from './page/exports.js';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const args = Object.fromEntries(
@@ -20,21 +22,21 @@ mkdirSync(args.work, { recursive: true });
 // Every character a visible label can show: the design texts, and the
 // read-outs of every slider position, as the C++ handlers write them.
 const createTessaro = createRequire(import.meta.url)(resolve(args.module));
-const wasm = await createTessaro();
-const design = JSON.parse(wasm.UTF8ToString(wasm._tessaro_design()));
+const tessaro = bindExports(await createTessaro());
+const design = tessaro.design();
 const shown = { normal: new Set(), bold: new Set() };
 const weightOf = Object.fromEntries(design.labels.map((l) => [l.name, l.bold ? 'bold' : 'normal']));
 const addText = (label, text) => {
   for (const c of text) shown[weightOf[label]].add(c);
 };
 for (const l of design.labels) addText(l.name, l.text);
-wasm._tessaro_start();
+tessaro.start();
 const [fan, pressure] = ['fan_level', 'pressure'].map((role) => design.trackBars.find((t) => t.role === role));
 for (let f = fan.minimum; f <= fan.maximum; ++f) {
-  wasm._tessaro_move_fan_level(f);
+  tessaro.move.fan_level(f);
   for (let p = pressure.minimum; p <= pressure.maximum; ++p) {
-    wasm._tessaro_move_pressure(p);
-    const view = JSON.parse(wasm.UTF8ToString(wasm._tessaro_view()));
+    tessaro.move.pressure(p);
+    const view = tessaro.view();
     for (const [name, text] of Object.entries(view.labels)) addText(name, text);
   }
 }
@@ -64,7 +66,7 @@ const parts = {
   STYLE: read('style.css'),
   FONTS: `const tessaroFonts = ${JSON.stringify(fonts)};`,
   MODULE: readFileSync(args.module, 'utf8'),
-  PAGE: read('page.js'),
+  PAGE: bundle(join(here, 'page', 'main.js')),
 };
 const html = read('index.html').replace(/\/\*@(TITLE|STYLE|FONTS|MODULE|PAGE)@\*\//g, (_, key) => inert(parts[key]));
 writeFileSync(args.out, html);

@@ -1,10 +1,11 @@
 // Takes the README's pictures of the page: a phone in portrait and a desktop.
-//   node web/screenshots.mjs build-web/tessaro-q40.html docs
+//   node web/screenshots.mjs PAGE OUT_DIR   (make screenshot-web)
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchBrowser } from '../tests/web/browser.mjs';
 
-const [pagePath = 'build-web/tessaro-q40.html', outDir = 'docs'] = process.argv.slice(2);
+const [pagePath, outDir] = process.argv.slice(2);
+if (!pagePath || !outDir) throw new Error('usage: screenshots.mjs PAGE OUT_DIR');
 const shots = [
   ['web-phone.png', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
   ['web-desktop.png', { width: 1920, height: 1080, deviceScaleFactor: 1 }],

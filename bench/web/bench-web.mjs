@@ -12,7 +12,8 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchBrowser } from '../../tests/web/browser.mjs';
 
-const pagePath = resolve(process.argv[2] ?? 'build-web/tessaro-q40.html');
+if (!process.argv[2]) throw new Error('usage: bench-web.mjs PAGE (make bench-web)');
+const pagePath = resolve(process.argv[2]);
 const loads = Number(process.env.LOADS ?? 25);
 const changes = Number(process.env.CHANGES ?? 400);
 const viewport = { width: 957, height: 657, deviceScaleFactor: 1 }; // the design size

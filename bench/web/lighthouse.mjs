@@ -2,13 +2,14 @@
 // preset (a mid-range phone, throttled) in Debian's chromium. Prints each
 // category's score and every audit that failed; exits non-zero where
 // performance is below 95.
-//   node bench/web/lighthouse.mjs build-web/site
+//   node bench/web/lighthouse.mjs SITE_DIR   (make bench-web)
 import { resolve } from 'node:path';
 import lighthouse from 'lighthouse';
 import { launchBrowser } from '../../tests/web/browser.mjs';
 import { serveFolder } from '../../tests/web/static-server.mjs';
 
-const siteDir = resolve(process.argv[2] ?? 'build-web/site');
+if (!process.argv[2]) throw new Error('usage: lighthouse.mjs SITE_DIR (make bench-web)');
+const siteDir = resolve(process.argv[2]);
 const performanceTarget = 95;
 
 const server = await serveFolder(siteDir);

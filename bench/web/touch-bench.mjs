@@ -11,7 +11,8 @@ import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchBrowser } from '../../tests/web/browser.mjs';
 
-const pagePath = resolve(process.argv[2] ?? 'build-web/tessaro-q40.html');
+if (!process.argv[2]) throw new Error('usage: touch-bench.mjs PAGE (make bench-web)');
+const pagePath = resolve(process.argv[2]);
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const landingErrors = [-4, -3, -2, -1, 0, 1, 2, 3, 4];
 const target = 3;

@@ -1,5 +1,7 @@
 #include "TrackBarStyle.h"
 
+#include "TrackBarLook.h"
+
 #include <QPainter>
 #include <QStyleOptionSlider>
 
@@ -24,9 +26,11 @@ void TrackBarStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     part.subControls = SC_SliderTickmarks;
     QProxyStyle::drawComplexControl(control, &part, painter, widget);
 
-    // The groove runs between the thumb's centres at either end: 4 pixels wide, white inside a grey edge.
+    // The groove runs between the thumb's centres at either end, white inside a grey edge.
     const int half = thumbLength / 2;
-    const QRect channel(handle.center().x() - 1, groove.top() + half - 2, 4, groove.height() - 2 * half + 4);
+    const int reach = TrackBarLook::grooveWidth / 2;
+    const QRect channel(handle.center().x() - reach + 1, groove.top() + half - reach, TrackBarLook::grooveWidth,
+                        groove.height() - 2 * half + 2 * reach);
     painter->save();
     painter->setPen(pal.color(QPalette::Dark));
     painter->setBrush(pal.color(QPalette::Base));
@@ -41,7 +45,8 @@ void TrackBarStyle::drawComplexControl(ComplexControl control, const QStyleOptio
         painter->save();
         painter->setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(slider->rect.adjusted(1, 1, -2, -2));
+        const int inset = TrackBarLook::focusFrameInset;
+        painter->drawRect(slider->rect.adjusted(inset, inset, -inset - 1, -inset - 1));  // drawn a pixel wider and taller
         painter->restore();
     }
 }

@@ -6,6 +6,7 @@
 #include "PageLook.h"
 #include "SliderMapping.h"
 #include "SpokenTexts.h"
+#include "TrackBarLook.h"
 #include "WebWindow.h"
 #include "WindowLayout.h"
 
@@ -112,10 +113,21 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     json.endArray();
     json.beginObject("trackBarLook")
         .value("thumbLength", WindowLayout::trackBarThumbLength)
-        .value("thumbWidth", PageLook::thumbWidth)
-        .value("grooveCentre", PageLook::grooveCentre)
-        .value("ticksLeft", PageLook::ticksLeft)
-        .endObject();
+        .value("thumbWidth", TrackBarLook::thumbWidth)
+        .value("thumbCorner", TrackBarLook::thumbCorner)
+        .value("grooveCentre", TrackBarLook::grooveCentre)
+        .value("grooveWidth", TrackBarLook::grooveWidth)
+        .value("ticksLeft", TrackBarLook::ticksLeft)
+        .value("tickLength", TrackBarLook::tickLength)
+        .value("focusFrameInset", TrackBarLook::focusFrameInset);
+    writeColour(json, "grooveEdge", TrackBarLook::grooveEdge);
+    writeColour(json, "grooveFill", TrackBarLook::grooveFill);
+    writeColour(json, "tick", TrackBarLook::tick);
+    writeColour(json, "thumbEdge", TrackBarLook::thumbEdge);
+    writeColour(json, "thumbLight", TrackBarLook::thumbLight);
+    writeColour(json, "thumbShade", TrackBarLook::thumbShade);
+    writeColour(json, "focus", TrackBarLook::focus);
+    json.endObject();
     json.value("chartDescription", SpokenTexts::chartDescription);
     json.beginObject("chartRegion");
     writeRect(json, WindowLayout::image1.grownBy(ChartScale::markerReach));

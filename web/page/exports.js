@@ -1,0 +1,25 @@
+// The compiled window's C functions, each bound here once by its own name.
+// A text one hands out stays valid only until the next call that hands one
+// out, so each is read at once.
+export function bindExports(wasm) {
+  const json = (pointer) => JSON.parse(wasm.UTF8ToString(pointer));
+  return {
+    design: () => json(wasm._tessaro_design()),
+    start: () => wasm._tessaro_start(),
+    // A slider's move, by the track bar's role in the design data.
+    move: {
+      fan_level: (position) => wasm._tessaro_move_fan_level(position),
+      pressure: (position) => wasm._tessaro_move_pressure(position),
+    },
+    view: () => json(wasm._tessaro_view()),
+    setDeviceRatio: (ratio) => wasm._tessaro_set_device_ratio(ratio),
+    // R, G, B, A bytes row by row, a view into the module's memory.
+    chartPixels: () => {
+      const width = wasm._tessaro_pixels_width();
+      const height = wasm._tessaro_pixels_height();
+      const bytes = new Uint8ClampedArray(wasm.HEAPU8.buffer, wasm._tessaro_pixels(), width * height * 4);
+      return { width, height, bytes };
+    },
+    captionLeft: (readOutRight) => wasm._tessaro_caption_left(readOutRight),
+  };
+}

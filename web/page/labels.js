@@ -1,0 +1,61 @@
+import { px, rgb } from './css.js';
+
+// The window's visible labels at their design places. A read-out is shown as
+// the window shows it ("495m3/h") and spoken in words ("Volumenstrom 495 m3/h").
+export function makeLabels(stage, design) {
+  const shown = {};
+  const spoken = {};
+  for (const d of design.labels) {
+    const el = document.createElement('p');
+    el.className = 'label';
+    el.id = d.name;
+    Object.assign(el.style, {
+      left: px(d.left),
+      top: px(d.top),
+      height: px(d.height),
+      fontSize: px(d.fontPixels),
+      fontWeight: d.bold ? 'bold' : 'normal',
+      color: rgb(d.colour),
+    });
+    if (design.readOuts.includes(d.name)) {
+      const text = document.createElement('span');
+      text.setAttribute('aria-hidden', 'true');
+      const words = document.createElement('span');
+      words.className = 'spoken';
+      el.append(text, words);
+      shown[d.name] = text;
+      spoken[d.name] = words;
+    } else {
+      shown[d.name] = el;
+    }
+    shown[d.name].textContent = d.text;
+    stage.append(el);
+  }
+  const title = shown[design.roles.title];
+  title.setAttribute('role', 'heading');
+  title.setAttribute('aria-level', '1');
+  const flowReadOut = document.getElementById(design.roles.flowReadOut);
+  flowReadOut.setAttribute('aria-live', 'polite');
+  flowReadOut.setAttribute('aria-atomic', 'true');
+
+  const update = (elements, texts) => {
+    for (const [name, text] of Object.entries(texts)) {
+      if (elements[name].textContent !== text) elements[name].textContent = text;
+    }
+  };
+  return {
+    // The texts of a view, as shown and as spoken.
+    show(view) {
+      update(shown, view.labels);
+      update(spoken, view.spoken);
+    },
+    // A long flow text pushes its caption to the right, as in the window.
+    placeCaptions(captionLeft) {
+      for (const c of design.captions) {
+        const readOut = document.getElementById(c.readOut);
+        const right = readOut.offsetLeft + readOut.offsetWidth;
+        document.getElementById(c.caption).style.left = px(captionLeft(right));
+      }
+    },
+  };
+}

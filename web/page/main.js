@@ -1,0 +1,64 @@
+import { makeChart } from './chart.js';
+import { rgb } from './css.js';
+import { bindExports } from './exports.js';
+import { loadFonts } from './fonts.js';
+import { makeLabels } from './labels.js';
+import { makeLayout, watchViewport } from './layout.js';
+import { applyTrackBarLook, makeTrackBar } from './trackBar.js';
+
+// The window in the browser: the controls are laid out from the design data
+// the C++ side hands over; each slider change runs the same C++ handler as the
+// desktop window, which redraws the chart into a pixel buffer shown here.
+// `tessaroFonts` and `createTessaro` come from the page's other scripts.
+async function startPage() {
+  const fontsReady = loadFonts(tessaroFonts);
+  const tessaro = bindExports(await createTessaro());
+  const design = tessaro.design();
+  const root = document.documentElement;
+  root.style.setProperty('--window', rgb(design.window.colour));
+  applyTrackBarLook(root, design.trackBarLook);
+  const stage = document.getElementById('stage');
+  const labels = makeLabels(stage, design);
+  const chart = makeChart(document.getElementById('page'), design.chartDescription);
+  const layout = makeLayout(stage, chart.canvas, design, tessaro.setDeviceRatio);
+
+  const showChart = () => chart.show(tessaro.chartPixels());
+  const showView = () => {
+    const view = tessaro.view();
+    labels.show(view);
+    for (const slider of sliders) slider.show(view.sliders[slider.name]);
+    chart.describe(view.chart);
+    labels.placeCaptions(tessaro.captionLeft);
+  };
+  const sliders = design.trackBars.map((d) =>
+    makeTrackBar(d, design.trackBarLook, (position) => {
+      tessaro.move[d.role](position);
+      showChart();
+      showView();
+    }),
+  );
+  for (const s of sliders) stage.append(s.el); // in tab order
+
+  const relayout = () => {
+    layout();
+    showChart();
+  };
+  await fontsReady;
+  tessaro.start(); // state, read-outs and the chart at one device pixel per pixel
+  showView(); // before the first layout, so the page is laid out once with its texts
+  relayout(); // the chart drawn again only where the density is not 1
+  performance.mark('tessaro-first-chart');
+  watchViewport(relayout);
+  sliders[0].el.focus({ preventScroll: true }); // the first in tab order, as in the window
+
+  // For the browser tests and the benchmark: the same calls the controls make.
+  window.tessaro = {
+    design,
+    slider: (name) => sliders.find((s) => s.name === name),
+    ready: true,
+  };
+  document.body.dataset.ready = 'true';
+  window.dispatchEvent(new Event('tessaro-ready'));
+}
+
+startPage();

@@ -1,0 +1,162 @@
+import { px, rgb } from './css.js';
+
+// A vertical track bar as the window has it: the minimum at the top, one
+// position per tick. It owns its position: every way of moving it (keys, a
+// pointer, a call) arrives at a whole position within the range, clamped once,
+// and hands it to the window's change handling.
+
+// A position brought into the track bar's range, to the nearest whole one.
+export const within = (d, position) => Math.min(d.maximum, Math.max(d.minimum, Math.round(position)));
+
+// Where the thumb's centre runs along the slider, in window pixels: from
+// `first` over `span`, `step` per position.
+export function trackOf(d, look) {
+  const first = look.thumbLength / 2;
+  const span = d.height - look.thumbLength;
+  return { first, span, step: span / (d.maximum - d.minimum) };
+}
+
+// The position whose thumb centre is nearest a point `along` the slider's
+// height (0 at its top edge, 1 at its bottom edge).
+export function positionAt(d, look, along) {
+  const { first, step } = trackOf(d, look);
+  return within(d, d.minimum + (along * d.height - first) / step);
+}
+
+// Up moves the thumb up, towards the minimum at the top; as on the
+// platform's track bar, Left acts as Up and Right as Down.
+const lineKeys = { ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1 };
+const pageKeys = { PageUp: -1, PageDown: 1 };
+
+// Where a key moves the thumb from a position, or undefined for a key that
+// does not move it.
+export function keyTarget(d, key, position) {
+  if (key === 'Home') return d.minimum;
+  if (key === 'End') return d.maximum;
+  if (Object.hasOwn(lineKeys, key)) return within(d, position + lineKeys[key] * d.lineStep);
+  if (Object.hasOwn(pageKeys, key)) return within(d, position + pageKeys[key] * d.pageStep);
+  return undefined;
+}
+
+// The look every track bar shares, as the style sheet's custom properties.
+export function applyTrackBarLook(root, look) {
+  const properties = {
+    '--groove-width': px(look.grooveWidth),
+    '--groove-edge': rgb(look.grooveEdge),
+    '--groove-fill': rgb(look.grooveFill),
+    '--tick-length': px(look.tickLength),
+    '--thumb-edge': rgb(look.thumbEdge),
+    '--thumb-light': rgb(look.thumbLight),
+    '--thumb-shade': rgb(look.thumbShade),
+    '--thumb-corner': px(look.thumbCorner),
+    '--focus': rgb(look.focus),
+    '--focus-frame-inset': px(look.focusFrameInset),
+  };
+  for (const [name, value] of Object.entries(properties)) root.style.setProperty(name, value);
+}
+
+// The track bar of design `d` as a slider element. `change(position)` is the
+// window's change handling, run as a track bar's change event runs it: on
+// every step, and once more at the end of a drag or key press with the
+// position unchanged.
+export function makeTrackBar(d, look, change) {
+  const el = document.createElement('div');
+  el.className = 'track-bar';
+  el.id = d.name;
+  el.tabIndex = 0;
+  el.setAttribute('role', 'slider');
+  el.setAttribute('aria-orientation', 'vertical');
+  el.setAttribute('aria-label', d.accessibleName);
+  el.setAttribute('aria-description', d.accessibleDescription);
+  el.setAttribute('aria-valuemin', String(d.lowestValue));
+  el.setAttribute('aria-valuemax', String(d.highestValue));
+  Object.assign(el.style, { left: px(d.left), top: px(d.top), width: px(d.width), height: px(d.height) });
+  const part = (cls) => {
+    const p = document.createElement('div');
+    p.className = cls;
+    p.setAttribute('aria-hidden', 'true');
+    el.append(p);
+    return p;
+  };
+  const groove = part('groove');
+  const ticks = part('ticks');
+  const thumb = part('thumb');
+  part('grip');
+  const { first, span, step } = trackOf(d, look);
+  const reach = look.grooveWidth / 2;
+  Object.assign(groove.style, {
+    left: px(look.grooveCentre - reach),
+    top: px(first - reach),
+    height: px(span + look.grooveWidth),
+  });
+  Object.assign(ticks.style, {
+    left: px(look.ticksLeft),
+    top: px(first),
+    height: px(span + 1),
+    background: `repeating-linear-gradient(${rgb(look.tick)} 0 1px, transparent 1px ${step}px)`,
+  });
+  Object.assign(thumb.style, {
+    left: px(look.grooveCentre - look.thumbWidth / 2),
+    width: px(look.thumbWidth),
+    height: px(look.thumbLength),
+  });
+
+  let position = d.position;
+  const moveTo = (p) => {
+    position = p;
+    change(position);
+  };
+  const slider = {
+    el,
+    name: d.name,
+    get position() {
+      return position;
+    },
+    moveTo: (p) => moveTo(within(d, p)),
+    // The value a view gives for this slider, and the thumb at its position.
+    show(v) {
+      el.setAttribute('aria-valuenow', String(v.value));
+      el.setAttribute('aria-valuetext', v.text);
+      thumb.style.top = px(first + (position - d.minimum) * step - look.thumbLength / 2);
+    },
+  };
+
+  el.addEventListener('keydown', (e) => {
+    const target = keyTarget(d, e.key, position);
+    if (target === undefined) return;
+    e.preventDefault();
+    moveTo(target);
+  });
+  el.addEventListener('keyup', (e) => {
+    if (keyTarget(d, e.key, position) !== undefined) moveTo(position);
+  });
+
+  // A press or a finger puts the thumb's centre under it and drags it from there.
+  const pointed = (e) => {
+    const box = el.getBoundingClientRect();
+    return positionAt(d, look, (e.clientY - box.top) / box.height);
+  };
+  let dragging = null;
+  el.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0) return;
+    dragging = e.pointerId;
+    el.setPointerCapture(e.pointerId);
+    el.focus({ preventScroll: true });
+    e.preventDefault();
+    const p = pointed(e);
+    if (p !== position) moveTo(p);
+  });
+  el.addEventListener('pointermove', (e) => {
+    if (e.pointerId !== dragging) return;
+    const p = pointed(e);
+    if (p !== position) moveTo(p);
+  });
+  const endDrag = (e) => {
+    if (e.pointerId !== dragging) return;
+    dragging = null;
+    moveTo(position);
+  };
+  el.addEventListener('pointerup', endDrag);
+  el.addEventListener('pointercancel', endDrag);
+  return slider;
+}

@@ -1,7 +1,7 @@
 // Builds the one self-contained page: the compiled module, the page's script
 // (its modules joined into one) and style, and the two Liberation Sans faces cut down to the characters the
 // page can show, all inlined into index.html.
-//   node build-page.mjs --module tessaro_web.js --fonts DIR --work DIR --out tessaro-q40.html
+//   node build-page.mjs --module tessaro_web.js --fonts DIR --work DIR --out PAGE
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';

@@ -2,7 +2,7 @@
 // index.html under a policy that allows the site's own origin only, a web app
 // manifest, the icons, and a service worker that keeps it all for use without
 // network.
-//   node build-site.mjs --page tessaro-q40.html --module tessaro_web.js --icons DIR --desktop FILE --out DIR
+//   node build-site.mjs --page PAGE --module tessaro_web.js --icons DIR --desktop FILE --out DIR
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';

@@ -4,6 +4,7 @@
 #include "ChartScale.h"
 #include "JsonWriter.h"
 #include "PageLook.h"
+#include "PhoneLayout.h"
 #include "SliderMapping.h"
 #include "SpokenTexts.h"
 #include "TrackBarLook.h"
@@ -65,6 +66,41 @@ void writeTrackBar(JsonWriter& json, const WindowLayout::TrackBarDesign& d, std:
         .value("accessibleName", name)
         .value("accessibleDescription", description)
         .endObject();
+}
+
+std::string_view groupName(PhoneLayout::Group g) {
+    switch (g) {
+        case PhoneLayout::Group::Header:
+            return "header";
+        case PhoneLayout::Group::FanLevel:
+            return "fanLevel";
+        case PhoneLayout::Group::Pressure:
+            return "pressure";
+        case PhoneLayout::Group::Flow:
+            break;
+    }
+    return "flow";
+}
+
+// The arrangement for a phone in the hand, beside the window's design.
+void writePhoneLayout(JsonWriter& json) {
+    json.beginObject("phone")
+        .value("smallestWindowPercent", PhoneLayout::smallestWindowPercent)
+        .value("largestWindowPercent", PhoneLayout::largestWindowPercent)
+        .value("margin", PhoneLayout::margin)
+        .value("gap", PhoneLayout::gap)
+        .value("trackBarWidth", PhoneLayout::trackBarWidth)
+        .value("stepButtonSize", PhoneLayout::stepButtonSize)
+        .value("shortestTrackBar", PhoneLayout::shortestTrackBar);
+    json.beginArray("labels");
+    for (const auto& p : PhoneLayout::labels) {
+        json.beginObject()
+            .value("name", p.name)
+            .value("group", groupName(p.group))
+            .value("fontPixels", p.fontPixels)
+            .endObject();
+    }
+    json.endArray().endObject();
 }
 
 }  // namespace
@@ -132,6 +168,7 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     json.beginObject("chartRegion");
     writeRect(json, WindowLayout::image1.grownBy(ChartScale::markerReach));
     json.endObject();
+    writePhoneLayout(json);
     json.endObject();
     return handOut(json.str());
 }

@@ -9,9 +9,11 @@
 // The window's controls arranged for a phone in the hand, in CSS pixels: where
 // the window's design would be shown at less than `smallestWindowPercent` of
 // its size, the page stacks the same labels, sliders and chart for a narrow screen
-// (portrait) or sets them side by side (landscape). Texts, colours and the
-// read-outs' and captions' fonts are the window's; the sliders are a finger
-// wide and as long as the screen allows, the chart keeps its proportions.
+// (portrait) or sets them side by side (landscape). Texts, fonts and colours
+// are the window's, so browser zoom enlarges them as it enlarges the window;
+// the sliders are a finger wide and as long as the screen allows, each with
+// its step buttons beside it (portrait) or above and below it (landscape,
+// where width is short); the chart keeps its proportions.
 namespace PhoneLayout {
 
 // Below this share of its design size the window is too small to read or hit.
@@ -26,7 +28,11 @@ inline constexpr int stepButtonSize = 48;  // a step button's width and height
 // In portrait, a slider shorter than this would leave the title and the
 // instructions on the first screen at the expense of a fine drag: the page
 // scrolls them away instead, and the sliders, read-outs and chart fill a screen.
-inline constexpr int shortestTrackBar = 240;
+inline constexpr int shortestTrackBar = 200;
+// Side by side only where the chart gets at least this share of the width;
+// a wider-than-tall screen narrower than that (a zoomed browser window)
+// stacks them as in portrait.
+inline constexpr int sideBySideChartPercent = 40;
 
 // Where a label goes: the title and instructions across the top; each
 // slider's read-out with its caption beside it; the flow under the chart
@@ -36,24 +42,22 @@ enum class Group { Header, FanLevel, Pressure, Flow };
 struct Placement {
     std::string_view name;
     Group group;
-    int fontPixels;  // character height
 };
 
 // Every visible label, in reading order: title, instructions, fan level,
-// pressure, flow. The header is smaller than the window's (on one line in
-// landscape, never under 14 px); read-outs and captions keep their size.
+// pressure, flow.
 inline constexpr std::array<Placement, 11> labels{{
-    {"Label14", Group::Header, 20},
-    {"Label15", Group::Header, 15},
-    {"Label16", Group::Header, 15},
-    {"Label17", Group::Header, 15},
-    {WindowLayout::fanLevelReadout, Group::FanLevel, WindowLayout::label(WindowLayout::fanLevelReadout).fontPixels},
-    {"Label10", Group::FanLevel, WindowLayout::label("Label10").fontPixels},
-    {WindowLayout::pressureReadout, Group::Pressure, WindowLayout::label(WindowLayout::pressureReadout).fontPixels},
-    {"Label11", Group::Pressure, WindowLayout::label("Label11").fontPixels},
-    {"Label12", Group::Pressure, WindowLayout::label("Label12").fontPixels},
-    {WindowLayout::flowReadout, Group::Flow, WindowLayout::label(WindowLayout::flowReadout).fontPixels},
-    {WindowLayout::flowCaption, Group::Flow, WindowLayout::label(WindowLayout::flowCaption).fontPixels},
+    {"Label14", Group::Header},
+    {"Label15", Group::Header},
+    {"Label16", Group::Header},
+    {"Label17", Group::Header},
+    {WindowLayout::fanLevelReadout, Group::FanLevel},
+    {"Label10", Group::FanLevel},
+    {WindowLayout::pressureReadout, Group::Pressure},
+    {"Label11", Group::Pressure},
+    {"Label12", Group::Pressure},
+    {WindowLayout::flowReadout, Group::Flow},
+    {WindowLayout::flowCaption, Group::Flow},
 }};
 
 // Each visible label of the window is placed once, and only those.

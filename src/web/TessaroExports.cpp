@@ -91,14 +91,11 @@ void writePhoneLayout(JsonWriter& json) {
         .value("gap", PhoneLayout::gap)
         .value("trackBarWidth", PhoneLayout::trackBarWidth)
         .value("stepButtonSize", PhoneLayout::stepButtonSize)
-        .value("shortestTrackBar", PhoneLayout::shortestTrackBar);
+        .value("shortestTrackBar", PhoneLayout::shortestTrackBar)
+        .value("sideBySideChartPercent", PhoneLayout::sideBySideChartPercent);
     json.beginArray("labels");
     for (const auto& p : PhoneLayout::labels) {
-        json.beginObject()
-            .value("name", p.name)
-            .value("group", groupName(p.group))
-            .value("fontPixels", p.fontPixels)
-            .endObject();
+        json.beginObject().value("name", p.name).value("group", groupName(p.group)).endObject();
     }
     json.endArray().endObject();
 }

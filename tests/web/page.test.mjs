@@ -2,16 +2,14 @@
 // webkit), opened from disk, against what the desktop build of the same C++
 // shows (web_reference). A check the engine cannot do is skipped, saying why.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { engineCannot, launchEngine } from './engines.mjs';
+import { canvasPixels, countDiffering, referenceChart, referenceStates } from './reference.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
-const referencePath = process.env.TESSARO_REFERENCE;
 assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
-assert.ok(referencePath && existsSync(referencePath), 'TESSARO_REFERENCE must name the web_reference program');
 const pageUrl = pathToFileURL(pagePath).href;
 
 const desktop = { width: 957, height: 657, deviceScaleFactor: 1 }; // the design size: one pixel per pixel
@@ -55,25 +53,6 @@ const nextFrame = (page) => page.evaluate(() => new Promise((r) => requestAnimat
 // A read-out as shown; its words for screen readers sit beside it.
 const readOuts = (page) =>
   page.evaluate(() => ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`).textContent));
-
-function referenceStates() {
-  const table = new Map();
-  const out = execFileSync(referencePath, ['states'], { encoding: 'utf8', maxBuffer: 1 << 24 });
-  for (const line of out.trim().split('\n')) {
-    const [f, p, ...texts] = line.split(' ');
-    table.set(`${f} ${p}`, texts);
-  }
-  return table;
-}
-
-function referenceChart(fan, pressure, ratio = 1) {
-  const out = execFileSync(referencePath, ['chart', String(fan), String(pressure), String(ratio)], {
-    maxBuffer: 1 << 26,
-  });
-  const header = out.indexOf(10);
-  const [width, height] = out.subarray(0, header).toString().split(' ').map(Number);
-  return { width, height, pixels: out.subarray(header + 1) };
-}
 
 describe('start', () => {
   test('opened from disk, shows 99% / 100Pa / 495m3/h with the German window around them', async () => {
@@ -266,18 +245,6 @@ describe('read-outs', () => {
   });
 });
 
-// The canvas's pixels, base64 to keep them small on the way out of the page.
-const canvasPixels = (page) =>
-  page
-    .evaluate(() => {
-      const c = document.getElementById('chart');
-      const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-      let binary = '';
-      for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
-      return { width: c.width, height: c.height, pixels: btoa(binary) };
-    })
-    .then((d) => ({ ...d, pixels: Buffer.from(d.pixels, 'base64') }));
-
 describe('chart', () => {
   // [fan-level position, pressure position]: the start, 715 Pa, 145 Pa, a
   // level in the lower bands, and 15 % at 20 Pa where there is no marker.
@@ -346,15 +313,6 @@ describe('chart', () => {
   });
 });
 
-function countDiffering(a, b) {
-  if (a.length !== b.length) return Math.max(a.length, b.length) / 4;
-  let n = 0;
-  for (let i = 0; i < a.length; i += 4) {
-    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
-  }
-  return n;
-}
-
 describe('layout', () => {
   const visible = (page) =>
     page.evaluate(() => {
@@ -365,8 +323,8 @@ describe('layout', () => {
       });
     });
 
+  // Phones have an arrangement of their own (phone.test.mjs).
   for (const [name, viewport] of [
-    ['a 390 × 844 phone in portrait', phone],
     ['a 1920 × 1080 desktop', wide],
     ['the design size', desktop],
   ]) {
@@ -382,8 +340,8 @@ describe('layout', () => {
       const ratio = engineCannot(engineName, 'deviceScale') ? size[2] : viewport.deviceScaleFactor;
       assert.deepEqual(size, [viewport.width, viewport.height, ratio], 'the viewport asked for');
       assert.ok(
-        Math.abs(scale - Math.min(viewport.width / design.window.width, viewport.height / design.window.height)) < 1e-9,
-        'the window fills the viewport as far as its proportions allow',
+        Math.abs(scale - Math.min(1, viewport.width / design.window.width, viewport.height / design.window.height)) < 1e-9,
+        'the window as large as the viewport allows with its proportions, and no larger than its design size',
       );
       const boxes = await visible(page);
       for (const b of boxes) {

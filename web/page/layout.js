@@ -1,11 +1,11 @@
 import { px } from './css.js';
+import { arrangePhone, contentWidth, windowScale } from './phoneLayout.js';
 
 // The stage keeps the design's proportions and fills as much of the viewport
 // as it can, centred; edges meet device pixels. The chart's region at that
 // size, in CSS pixels, and the density its pixels are drawn at.
-export function fitStage(viewport, devicePixelRatio, design) {
+export function fitStage(viewport, devicePixelRatio, design, scale = fittedScale(viewport, design)) {
   const { width, height } = design.window;
-  const scale = Math.min(viewport.width / width, viewport.height / height);
   const snap = (v) => Math.round(v * devicePixelRatio) / devicePixelRatio;
   const left = snap((viewport.width - width * scale) / 2);
   const top = snap((viewport.height - height * scale) / 2);
@@ -24,23 +24,113 @@ export function fitStage(viewport, devicePixelRatio, design) {
   };
 }
 
-// Lays the window's client area (the stage) and the chart out on the page;
-// a new density has the C++ side draw the chart again at it.
+// The window's fitted scale: as large as the viewport allows with the
+// design's proportions kept.
+export function fittedScale(viewport, design) {
+  return Math.min(viewport.width / design.window.width, viewport.height / design.window.height);
+}
+
+// Lays the page out in the arrangement the viewport calls for: the window's
+// client area (the stage) scaled as a whole where it can be read and hit, or
+// the same controls arranged for a phone in the hand. The chart sits on the
+// page at the arrangement's size; a new density has the C++ side draw it
+// again. The phone arrangement's places go into custom properties that the
+// style sheet applies under `data-arrangement="phone"`, so the window's own
+// places stay as they are for a turn back.
 export function makeLayout(stage, chart, design, setDeviceRatio) {
   stage.style.width = px(design.window.width);
   stage.style.height = px(design.window.height);
+  const root = document.documentElement;
+  const byId = (id) => document.getElementById(id);
+  const phoneLabels = design.phone.labels.map((l) => ({ ...l, el: byId(l.name) }));
   let drawnRatio = 1; // the C++ side starts at one device pixel per pixel
-  return () => {
-    const root = document.documentElement;
-    const fit = fitStage({ width: root.clientWidth, height: root.clientHeight }, window.devicePixelRatio || 1, design);
-    stage.style.transform = `translate(${fit.left}px, ${fit.top}px) scale(${fit.scale})`;
-    if (fit.ratio !== drawnRatio) {
-      drawnRatio = fit.ratio;
-      setDeviceRatio(fit.ratio);
+  let viewport = null;
+  const showChart = (c, ratio, dpr) => {
+    const snap = (v) => Math.round(v * dpr) / dpr;
+    if (ratio !== drawnRatio) {
+      drawnRatio = ratio;
+      setDeviceRatio(ratio);
     }
-    const c = fit.chart;
-    Object.assign(chart.style, { left: px(c.left), top: px(c.top), width: px(c.width), height: px(c.height) });
+    Object.assign(chart.style, { left: px(snap(c.left)), top: px(snap(c.top)) }); // its size is its pixels'
+    document.body.dataset.chartRatio = String(ratio);
+  };
+  const setPlace = (el, values) => {
+    for (const [name, value] of Object.entries(values)) el.style.setProperty(`--phone-${name}`, value);
+  };
+
+  // The labels' sizes as laid out in the phone arrangement, the header
+  // wrapped at the content's width.
+  const labelSizes = () => {
+    const sizes = {};
+    for (const l of phoneLabels) {
+      const r = l.el.getBoundingClientRect();
+      sizes[l.name] = { width: r.width, height: r.height };
+    }
+    return sizes;
+  };
+  const placeLabels = (arranged) => {
+    for (const l of phoneLabels) {
+      const at = arranged.labels[l.name];
+      setPlace(l.el, { left: px(at.left), top: px(at.top) });
+    }
+  };
+
+  const showPhone = (dpr) => {
+    root.dataset.arrangement = 'phone';
+    for (const l of phoneLabels) setPlace(l.el, { width: l.group === 'header' ? px(contentWidth(viewport, design.phone)) : 'auto' });
+    const arranged = arrangePhone(viewport, design, labelSizes());
+    placeLabels(arranged);
+    stage.style.setProperty('--phone-height', px(arranged.height));
+    for (const d of design.trackBars) {
+      const { raise, track, lower } = arranged.columns[d.role];
+      setPlace(byId(d.name), {
+        left: px(track.left),
+        top: px(track.top),
+        scale: `${track.width / d.width} ${track.height / d.height}`,
+      });
+      for (const [role, r] of [
+        ['raise', raise],
+        ['lower', lower],
+      ]) {
+        const button = byId(`${d.name}-${role}`);
+        if (button) setPlace(button, { left: px(r.left), top: px(r.top), width: px(r.width), height: px(r.height) });
+      }
+    }
+    const region = design.chartRegion;
+    showChart(arranged.chart, (arranged.chart.width / region.width) * dpr, dpr);
+    document.body.dataset.scale = '1';
+  };
+
+  const showWindow = (scale, dpr) => {
+    delete root.dataset.arrangement;
+    const fit = fitStage(viewport, dpr, design, scale);
+    stage.style.transform = `translate(${fit.left}px, ${fit.top}px) scale(${fit.scale})`;
+    showChart(fit.chart, fit.ratio, dpr);
     document.body.dataset.scale = String(fit.scale);
+  };
+
+  return {
+    // The whole page at the viewport's size and density.
+    all() {
+      const dpr = window.devicePixelRatio || 1;
+      viewport = { width: root.clientWidth, height: root.clientHeight };
+      const scale = windowScale(viewport, design);
+      if (scale === null) {
+        showPhone(dpr);
+        // A scroll bar that came with the arrangement narrows the page: once more at the width left.
+        if (root.clientWidth !== viewport.width) {
+          viewport = { width: root.clientWidth, height: root.clientHeight };
+          showPhone(dpr);
+        }
+      } else {
+        showWindow(scale, dpr);
+      }
+    },
+    // The labels again after their texts changed: a read-out's width moves
+    // its neighbours in the phone arrangement.
+    texts() {
+      if (root.dataset.arrangement === 'phone') placeLabels(arrangePhone(viewport, design, labelSizes()));
+    },
   };
 }
 

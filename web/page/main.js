@@ -29,6 +29,7 @@ async function startPage() {
     for (const slider of sliders) slider.show(view.sliders[slider.name]);
     chart.describe(view.chart);
     labels.placeCaptions(tessaro.captionLeft);
+    layout.texts();
   };
   const sliders = design.trackBars.map((d) =>
     makeTrackBar(d, design.trackBarLook, (position) => {
@@ -40,7 +41,7 @@ async function startPage() {
   for (const s of sliders) stage.append(s.el); // in tab order
 
   const relayout = () => {
-    layout();
+    layout.all();
     showChart();
   };
   await fontsReady;

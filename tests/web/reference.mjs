@@ -1,0 +1,51 @@
+// What the page must show, from web_reference (the desktop build of the same
+// C++, named by TESSARO_REFERENCE), and the chart's pixels as the page has them.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+
+const referencePath = process.env.TESSARO_REFERENCE;
+assert.ok(referencePath && existsSync(referencePath), 'TESSARO_REFERENCE must name the web_reference program');
+
+// Every slider position pair ("fan pressure") with its three read-outs.
+export function referenceStates() {
+  const table = new Map();
+  const out = execFileSync(referencePath, ['states'], { encoding: 'utf8', maxBuffer: 1 << 24 });
+  for (const line of out.trim().split('\n')) {
+    const [f, p, ...texts] = line.split(' ');
+    table.set(`${f} ${p}`, texts);
+  }
+  return table;
+}
+
+// The chart region's pixels after moving both sliders there, at `ratio` device pixels per pixel.
+export function referenceChart(fan, pressure, ratio = 1) {
+  const out = execFileSync(referencePath, ['chart', String(fan), String(pressure), String(ratio)], {
+    maxBuffer: 1 << 26,
+  });
+  const header = out.indexOf(10);
+  const [width, height] = out.subarray(0, header).toString().split(' ').map(Number);
+  return { width, height, pixels: out.subarray(header + 1) };
+}
+
+// The canvas's pixels, base64 to keep them small on the way out of the page.
+export const canvasPixels = (page) =>
+  page
+    .evaluate(() => {
+      const c = document.getElementById('chart');
+      const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let binary = '';
+      for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+      return { width: c.width, height: c.height, pixels: btoa(binary) };
+    })
+    .then((d) => ({ ...d, pixels: Buffer.from(d.pixels, 'base64') }));
+
+// Pixels whose colour differs, RGBA against RGBA.
+export function countDiffering(a, b) {
+  if (a.length !== b.length) return Math.max(a.length, b.length) / 4;
+  let n = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
+  }
+  return n;
+}

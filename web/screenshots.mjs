@@ -1,4 +1,5 @@
-// Takes the README's pictures of the page: a phone in portrait and a desktop.
+// Takes the README's pictures of the page: a phone in portrait and in
+// landscape, and a desktop.
 //   node web/screenshots.mjs PAGE OUT_DIR   (make screenshot-web)
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -7,7 +8,8 @@ import { launchBrowser } from '../tests/web/browser.mjs';
 const [pagePath, outDir] = process.argv.slice(2);
 if (!pagePath || !outDir) throw new Error('usage: screenshots.mjs PAGE OUT_DIR');
 const shots = [
-  ['web-phone.png', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+  ['web-phone-portrait.png', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+  ['web-phone-landscape.png', { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
   ['web-desktop.png', { width: 1920, height: 1080, deviceScaleFactor: 1 }],
 ];
 const browser = await launchBrowser();

@@ -20,6 +20,8 @@ try {
   const { lhr } = result;
   console.log(`Lighthouse ${lhr.lighthouseVersion}, ${lhr.configSettings.formFactor} preset, ${lhr.environment.hostUserAgent}`);
   console.log(`site: ${siteDir} at ${server.url}`);
+  // Lighthouse's own measure of the machine's speed: its simulated phone is 4 times slower than what it measured.
+  console.log(`machine's benchmark index: ${Math.round(lhr.environment.benchmarkIndex)}`);
   for (const category of Object.values(lhr.categories)) {
     console.log(`${category.title.padEnd(18)}${String(Math.round(category.score * 100)).padStart(4)}`);
   }

@@ -19,8 +19,9 @@ for (const key of ['module', 'fonts', 'work', 'out']) {
 }
 mkdirSync(args.work, { recursive: true });
 
-// Every character a visible label can show: the design texts, and the
-// read-outs of every slider position, as the C++ handlers write them.
+// Every character a visible label or button can show: the design texts, the
+// step buttons' signs, and the read-outs of every slider position, as the C++
+// handlers write them.
 const createTessaro = createRequire(import.meta.url)(resolve(args.module));
 const tessaro = bindExports(await createTessaro());
 const design = tessaro.design();
@@ -30,6 +31,9 @@ const addText = (label, text) => {
   for (const c of text) shown[weightOf[label]].add(c);
 };
 for (const l of design.labels) addText(l.name, l.text);
+for (const t of design.trackBars) {
+  for (const b of Object.values(t.stepButtons)) for (const c of b.text) shown.normal.add(c);
+}
 tessaro.start();
 const [fan, pressure] = ['fan_level', 'pressure'].map((role) => design.trackBars.find((t) => t.role === role));
 for (let f = fan.minimum; f <= fan.maximum; ++f) {

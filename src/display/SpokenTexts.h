@@ -11,6 +11,12 @@ namespace SpokenTexts {
 inline constexpr std::string_view fanLevelSliderName = "Lüfterstufe in %";
 inline constexpr std::string_view pressureSliderName = "Externe Pressung in Pa";
 
+// The buttons beside each slider that step its value down or up by one.
+inline constexpr std::string_view fanLevelLowerName = "Lüfterstufe verringern";
+inline constexpr std::string_view fanLevelRaiseName = "Lüfterstufe erhöhen";
+inline constexpr std::string_view pressureLowerName = "Pressung verringern";
+inline constexpr std::string_view pressureRaiseName = "Pressung erhöhen";
+
 // How a slider runs, from its scale: "…, von 99 % oben bis 15 % unten, in Schritten von 1 %".
 std::string fanLevelSliderDescription();
 std::string pressureSliderDescription();

@@ -7,6 +7,7 @@
 #include "PhoneLayout.h"
 #include "SliderMapping.h"
 #include "SpokenTexts.h"
+#include "StepButtons.h"
 #include "TrackBarLook.h"
 #include "WebWindow.h"
 #include "WindowLayout.h"
@@ -51,8 +52,19 @@ void writeRect(JsonWriter& json, const WindowRect& r) {
     json.value("left", r.left).value("top", r.top).value("width", r.width).value("height", r.height);
 }
 
+void writeStepButton(JsonWriter& json, std::string_view key, const WindowRect& r, std::string_view text,
+                     std::string_view name) {
+    json.beginObject(key);
+    writeRect(json, r);
+    json.value("text", text).value("fontPixels", StepButtons::fontPixels).value("name", name).endObject();
+}
+
+struct StepButtonNames {
+    std::string_view lower, raise;
+};
+
 void writeTrackBar(JsonWriter& json, const WindowLayout::TrackBarDesign& d, std::string_view role,
-                   std::string_view name, const std::string& description) {
+                   std::string_view name, const std::string& description, StepButtonNames steps) {
     const SliderScale& s = d.scale;
     json.beginObject().value("name", d.name).value("role", role);
     writeRect(json, d.rect);
@@ -65,7 +77,12 @@ void writeTrackBar(JsonWriter& json, const WindowLayout::TrackBarDesign& d, std:
         .value("highestValue", s.topValue())
         .value("accessibleName", name)
         .value("accessibleDescription", description)
-        .endObject();
+        .value("repeatDelay", StepButtons::repeatDelayMs)
+        .value("repeatInterval", StepButtons::repeatIntervalMs);
+    json.beginObject("stepButtons");
+    writeStepButton(json, "lower", StepButtons::lowerRect(d.rect), StepButtons::lowerText, steps.lower);
+    writeStepButton(json, "raise", StepButtons::raiseRect(d.rect), StepButtons::raiseText, steps.raise);
+    json.endObject().endObject();
 }
 
 std::string_view groupName(PhoneLayout::Group g) {
@@ -140,9 +157,11 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     json.endArray();
     json.beginArray("trackBars");
     writeTrackBar(json, WindowLayout::trackBar1, "fan_level", SpokenTexts::fanLevelSliderName,
-                  SpokenTexts::fanLevelSliderDescription());
+                  SpokenTexts::fanLevelSliderDescription(),
+                  {SpokenTexts::fanLevelLowerName, SpokenTexts::fanLevelRaiseName});
     writeTrackBar(json, WindowLayout::trackBar2, "pressure", SpokenTexts::pressureSliderName,
-                  SpokenTexts::pressureSliderDescription());
+                  SpokenTexts::pressureSliderDescription(),
+                  {SpokenTexts::pressureLowerName, SpokenTexts::pressureRaiseName});
     json.endArray();
     json.beginObject("trackBarLook")
         .value("thumbLength", WindowLayout::trackBarThumbLength)

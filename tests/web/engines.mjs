@@ -4,8 +4,8 @@
 //   engine = await launchEngine('chromium' | 'firefox' | 'webkit')
 //   engine.label             the engine's name in messages
 //   engineCannot(name, check)  why an engine cannot do a check, or undefined; known
-//                            before it starts: touch, deviceScale, requestLog, errorLog,
-//                            accessibilityTree
+//                            before it starts: touch, coarsePointer, deviceScale, requestLog,
+//                            errorLog, accessibilityTree, windowFocus
 //   page = await engine.open(url, viewport)   viewport: { width, height, deviceScaleFactor, isMobile, hasTouch }
 //   page.evaluate(fn, ...args)   fn runs in the page; args and result as JSON
 //   page.press(key, { shift })   key names as in the DOM: 'Tab', 'End', 'ArrowUp', …
@@ -21,9 +21,14 @@ import { launchWebKit } from './webkit.mjs';
 export const engineLabels = { chromium: 'Chromium', firefox: 'Firefox ESR', webkit: 'WebKitGTK' };
 
 const limits = {
-  firefox: { accessibilityTree: 'puppeteer reads the accessibility tree over CDP only, which Firefox does not speak' },
+  firefox: {
+    accessibilityTree: 'puppeteer reads the accessibility tree over CDP only, which Firefox does not speak',
+    coarsePointer: 'puppeteer emulates no touch screen in Firefox: (pointer: coarse) never matches',
+  },
   webkit: {
     touch: 'WebDriver touch actions move nothing in WebKitGTK',
+    coarsePointer: 'WebDriver emulates no touch screen: (pointer: coarse) never matches',
+    windowFocus: 'the WebDriver window never has the system focus, so :focus matches nothing',
     deviceScale: 'WebDriver sets no device pixel ratio; WebKitGTK runs at the X screen\'s',
     requestLog: 'W3C WebDriver reports no requests',
     errorLog: 'W3C WebDriver reports no console messages or script errors',

@@ -2,48 +2,16 @@
 // webkit), opened from disk, against what the desktop build of the same C++
 // shows (web_reference). A check the engine cannot do is skipped, saying why.
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
-import { engineCannot, launchEngine } from './engines.mjs';
+import { describe, test } from 'node:test';
+import { engineCannot } from './engines.mjs';
 import { canvasPixels, countDiffering, referenceChart, referenceStates } from './reference.mjs';
-
-const pagePath = process.env.TESSARO_PAGE;
-assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
-const pageUrl = pathToFileURL(pagePath).href;
+import { engineName, openPage as openPageAt, pageUrl, unless, waitFor } from './session.mjs';
 
 const desktop = { width: 957, height: 657, deviceScaleFactor: 1 }; // the design size: one pixel per pixel
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const wide = { width: 1920, height: 1080, deviceScaleFactor: 1 };
 
-const engineName = process.env.TESSARO_ENGINE ?? 'chromium';
-let engine;
-before(async () => {
-  engine = await launchEngine(engineName);
-});
-after(async () => {
-  await engine?.close();
-});
-
-// Skips a test where the engine cannot do what it needs, saying so by name.
-const unless = (check) => ({ skip: engineCannot(engineName, check) ?? false });
-
-// Polls until fn is true in the page.
-async function waitFor(page, fn, what, timeout = 10000) {
-  const end = Date.now() + timeout;
-  while (!(await page.evaluate(fn))) {
-    if (Date.now() > end) throw new Error(`${what}${page.errors?.length ? `: ${page.errors.join('; ')}` : ''}`);
-    await new Promise((r) => setTimeout(r, 25));
-  }
-}
-
-// A fresh page from disk at a viewport, with whatever the engine reports of
-// its requests and errors.
-async function openPage(viewport = desktop) {
-  const page = await engine.open(pageUrl, viewport);
-  await waitFor(page, () => window.tessaro?.ready === true, 'the page did not come up');
-  return { page, requests: page.requests, errors: page.errors };
-}
+const openPage = (viewport = desktop) => openPageAt(viewport);
 
 const elementBox = (page, selector) =>
   page.evaluate((s) => document.querySelector(s).getBoundingClientRect().toJSON(), selector);

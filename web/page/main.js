@@ -38,7 +38,7 @@ async function startPage() {
       showView();
     }),
   );
-  for (const s of sliders) stage.append(s.el); // in tab order
+  for (const s of sliders) stage.append(s.el, ...s.buttons); // in tab order
 
   const relayout = () => {
     layout.all();
@@ -50,7 +50,8 @@ async function startPage() {
   relayout(); // the chart drawn again only where the density is not 1
   performance.mark('tessaro-first-chart');
   watchViewport(relayout);
-  sliders[0].el.focus({ preventScroll: true }); // the first in tab order, as in the window
+  // The first in tab order, as in the window; framed unless the screen is touched.
+  sliders[0].focus(!matchMedia('(pointer: coarse)').matches);
 
   // For the browser tests and the benchmark: the same calls the controls make.
   window.tessaro = {

@@ -101,18 +101,36 @@ export function makeTrackBar(d, look, change) {
     height: px(look.thumbLength),
   });
 
+  // Each run is announced on the slider as a 'tessaro-change' event, after it.
   let position = d.position;
   const moveTo = (p) => {
     position = p;
     change(position);
+    el.dispatchEvent(new CustomEvent('tessaro-change', { detail: position }));
   };
+  // A − and a + beside the slider, where the pointer is coarse. The highest
+  // value is at the top, so "lower" moves the thumb down, as ArrowDown does.
+  const buttons = [
+    ['raise', -1],
+    ['lower', 1],
+  ].map(([role, lines]) =>
+    makeStepButton(d, role, () => moveTo(within(d, position + lines * d.lineStep)), () => moveTo(position)),
+  );
   const slider = {
     el,
+    buttons,
     name: d.name,
     get position() {
       return position;
     },
     moveTo: (p) => moveTo(within(d, p)),
+    // The focus, framed or not. The frame shows where the focus came by keys
+    // (the browser's :focus-visible) or by a mouse, and once a key is used
+    // after a touch; the class stands in where a browser keeps the focus as it came.
+    focus(framed) {
+      el.classList.toggle('framed', framed);
+      el.focus({ preventScroll: true, focusVisible: framed });
+    },
     // The value a view gives for this slider, and the thumb at its position.
     show(v) {
       el.setAttribute('aria-valuenow', String(v.value));
@@ -122,11 +140,13 @@ export function makeTrackBar(d, look, change) {
   };
 
   el.addEventListener('keydown', (e) => {
+    el.classList.add('framed');
     const target = keyTarget(d, e.key, position);
     if (target === undefined) return;
     e.preventDefault();
     moveTo(target);
   });
+  el.addEventListener('blur', () => el.classList.remove('framed'));
   el.addEventListener('keyup', (e) => {
     if (keyTarget(d, e.key, position) !== undefined) moveTo(position);
   });
@@ -141,7 +161,7 @@ export function makeTrackBar(d, look, change) {
     if (e.button !== 0) return;
     dragging = e.pointerId;
     el.setPointerCapture(e.pointerId);
-    el.focus({ preventScroll: true });
+    slider.focus(e.pointerType === 'mouse');
     e.preventDefault();
     const p = pointed(e);
     if (p !== position) moveTo(p);
@@ -159,4 +179,52 @@ export function makeTrackBar(d, look, change) {
   el.addEventListener('pointerup', endDrag);
   el.addEventListener('pointercancel', endDrag);
   return slider;
+}
+
+// A button that steps the slider by a line: once per tap, click or key, and
+// while held, again after the track bar's `repeatDelay` and then every
+// `repeatInterval` ms.
+// The press's end runs the change handling once more, as a track bar does at
+// the end of a move.
+function makeStepButton(d, role, step, endMove) {
+  const design = d.stepButtons[role];
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = `step-button ${role}`;
+  button.id = `${d.name}-${role}`;
+  button.textContent = design.text;
+  button.setAttribute('aria-label', design.name);
+  Object.assign(button.style, {
+    left: px(design.left),
+    top: px(design.top),
+    width: px(design.width),
+    height: px(design.height),
+    fontSize: px(design.fontPixels),
+  });
+  let held = null; // the timer of the next repeat while a pointer holds the button
+  const release = () => {
+    if (held === null) return;
+    clearTimeout(held);
+    held = null;
+    endMove();
+  };
+  button.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0 || held !== null) return;
+    step();
+    const again = () => {
+      step();
+      held = setTimeout(again, d.repeatInterval);
+    };
+    held = setTimeout(again, d.repeatDelay);
+  });
+  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) button.addEventListener(type, release);
+  // A held finger asks for no menu.
+  button.addEventListener('contextmenu', (e) => e.preventDefault());
+  // Enter or Space on the button, or a screen reader's activation: no pointer pressed it.
+  button.addEventListener('click', (e) => {
+    if (e.detail !== 0) return;
+    step();
+    endMove();
+  });
+  return button;
 }

@@ -1,0 +1,41 @@
+// What each browser test file shares: the engine TESSARO_ENGINE names
+// (chromium, firefox or webkit), started before the file's tests and closed
+// after them, and the page under test (TESSARO_PAGE) opened from disk.
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { after, before } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { engineCannot, launchEngine } from './engines.mjs';
+
+const pagePath = process.env.TESSARO_PAGE;
+assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
+export const pageUrl = pathToFileURL(pagePath).href;
+
+export const engineName = process.env.TESSARO_ENGINE ?? 'chromium';
+let engine;
+before(async () => {
+  engine = await launchEngine(engineName);
+});
+after(async () => {
+  await engine?.close();
+});
+
+// Skips a test where the engine cannot do what it needs, saying so by name.
+export const unless = (...checks) => ({ skip: checks.map((c) => engineCannot(engineName, c)).find(Boolean) ?? false });
+
+// Polls until fn is true in the page.
+export async function waitFor(page, fn, what, timeout = 10000) {
+  const end = Date.now() + timeout;
+  while (!(await page.evaluate(fn))) {
+    if (Date.now() > end) throw new Error(`${what}${page.errors?.length ? `: ${page.errors.join('; ')}` : ''}`);
+    await new Promise((r) => setTimeout(r, 25));
+  }
+}
+
+// A fresh page from disk at a viewport, with whatever the engine reports of
+// its requests and errors.
+export async function openPage(viewport) {
+  const page = await engine.open(pageUrl, viewport);
+  await waitFor(page, () => window.tessaro?.ready === true, 'the page did not come up');
+  return { page, requests: page.requests, errors: page.errors };
+}

@@ -109,7 +109,7 @@ describe('the phone arrangement', () => {
       );
 
       // Both sliders and the step buttons beside them, each a finger's size.
-      assert.deepEqual(m.controls.filter((c) => c.id.startsWith('TrackBar') && !c.id.includes('-')).map((c) => c.id).sort(), ['TrackBar1', 'TrackBar2']);
+      assert.deepEqual(m.controls.map((c) => c.id).sort(), ['TrackBar1', 'TrackBar1-lower', 'TrackBar1-raise', 'TrackBar2', 'TrackBar2-lower', 'TrackBar2-raise']);
       for (const c of m.controls) assert.ok(c.width >= 44 && c.height >= 44, `${c.id} is ${c.width} × ${c.height}`);
       const boxes = [...m.controls, ...m.labels, m.chart];
       for (let i = 0; i < boxes.length; ++i) {
@@ -148,7 +148,6 @@ describe('the phone arrangement', () => {
       assert.ok(byId(m, 'TrackBar2').right < byId(m, 'TrackBar1').left, `${name}: pressure on the left, fan level on the right`);
       for (const slider of ['TrackBar1', 'TrackBar2']) {
         const [track, raise, lower] = [slider, `${slider}-raise`, `${slider}-lower`].map((id) => byId(m, id));
-        if (!raise) continue; // a page without step buttons
         assert.ok(raise.top <= track.top + 0.5 && raise.bottom <= lower.top, `${name}: + at the top end of ${slider}`);
         assert.ok(lower.bottom >= track.bottom - 0.5, `${name}: − at the bottom end of ${slider}`);
       }

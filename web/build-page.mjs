@@ -67,7 +67,8 @@ const inert = (text) => text.replace(/<\/(script|style)/gi, '<\\/$1');
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
 const parts = {
   TITLE: escapeHtml(design.caption), // the window's caption names the browser's tab
-  STYLE: read('style.css'),
+  // The window's colour from the design, there before any script runs.
+  STYLE: read('style.css').replace('/*@WINDOW@*/', `rgb(${design.window.colour.join(',')})`),
   FONTS: `const tessaroFonts = ${JSON.stringify(fonts)};`,
   MODULE: readFileSync(args.module, 'utf8'),
   PAGE: bundle(join(here, 'page', 'main.js')),

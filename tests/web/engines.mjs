@@ -4,8 +4,8 @@
 //   engine = await launchEngine('chromium' | 'firefox' | 'webkit')
 //   engine.label             the engine's name in messages
 //   engineCannot(name, check)  why an engine cannot do a check, or undefined; known
-//                            before it starts: touch, coarsePointer, deviceScale, requestLog,
-//                            errorLog, accessibilityTree, windowFocus
+//                            before it starts: touch, coarsePointer, deviceScaleChange, requestLog,
+//                            errorLog, accessibilityTree, windowFocus, subpixelGlyphs
 //   page = await engine.open(url, viewport)   viewport: { width, height, deviceScaleFactor, isMobile, hasTouch }
 //   page.evaluate(fn, ...args)   fn runs in the page; args and result as JSON
 //   page.press(key, { shift })   key names as in the DOM: 'Tab', 'End', 'ArrowUp', …
@@ -13,6 +13,7 @@
 //   page.screenshot(clip)    the viewport, or the CSS-pixel clip of it: { width, height, pixels } in RGBA
 //   page.setViewport(viewport), page.close()
 //   page.requests, page.errors   what the engine reports, or null where it reports nothing
+//   page.raw                 the puppeteer page, where there is one
 //   engine.close()
 import { launchBrowser, launchFirefox } from './browser.mjs';
 import { decodePng } from './png.mjs';
@@ -29,10 +30,11 @@ const limits = {
     touch: 'WebDriver touch actions move nothing in WebKitGTK',
     coarsePointer: 'WebDriver emulates no touch screen: (pointer: coarse) never matches',
     windowFocus: 'the WebDriver window never has the system focus, so :focus matches nothing',
-    deviceScale: 'WebDriver sets no device pixel ratio; WebKitGTK runs at the X screen\'s',
+    deviceScaleChange: 'WebKitGTK keeps the device pixel ratio (GDK_SCALE) it started with',
     requestLog: 'W3C WebDriver reports no requests',
     errorLog: 'W3C WebDriver reports no console messages or script errors',
     accessibilityTree: 'W3C WebDriver reads no accessibility tree',
+    subpixelGlyphs: 'WebKitGTK draws every glyph at a whole device pixel',
   },
 };
 export const engineCannot = (name, check) => {

@@ -2,10 +2,16 @@
 // webkit), opened from disk, against what the desktop build of the same C++
 // shows (web_reference). A check the engine cannot do is skipped, saying why.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
-import { engineCannot } from './engines.mjs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { engineCannot, engineLabels, launchEngine } from './engines.mjs';
+import { noticesShown } from './notice.mjs';
+import { encodePng } from './png.mjs';
 import { canvasPixels, countDiffering, referenceChart, referenceStates } from './reference.mjs';
-import { engineName, openPage as openPageAt, pageUrl, unless, waitFor } from './session.mjs';
+import { engineName, openPage as openPageAt, openUrl, pageUrl, pagePath, unless, waitFor } from './session.mjs';
 
 const desktop = { width: 957, height: 657, deviceScaleFactor: 1 }; // the design size: one pixel per pixel
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -49,6 +55,7 @@ describe('start', () => {
       spoken: ['Lüfterstufe 99 %', 'Externe Pressung 100 Pa', 'Volumenstrom 495 m3/h'],
       hidden: [],
     });
+    assert.deepEqual(await page.evaluate(noticesShown), [], 'no notice over the working page');
     await page.close();
   });
 
@@ -59,6 +66,23 @@ describe('start', () => {
     await page.press('Home');
     assert.deepEqual(errors, []);
     await page.close();
+  });
+
+  test('a file cut short at half says, centred in the window, that it is incomplete', async () => {
+    const html = readFileSync(pagePath);
+    const dir = mkdtempSync(join(tmpdir(), 'tessaro-cut-'));
+    try {
+      const cut = join(dir, 'cut.html');
+      writeFileSync(cut, html.subarray(0, html.length / 2));
+      const page = await openUrl(pathToFileURL(cut).href, desktop);
+      const [notice] = await waitFor(page, noticesShown, 'no notice', (shown) => shown.length > 0);
+      assert.match(notice.text, /^Diese Datei ist unvollständig.*noch einmal herunter\.$/);
+      assert.ok(notice.offCentre.every((d) => d < 2), `centred, ${notice.offCentre} pixels off`);
+      assert.deepEqual(notice.covers, [true, true], 'over the whole window');
+      await page.close();
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   });
 
   test('the fonts are the bundled Liberation Sans faces', async () => {
@@ -251,20 +275,24 @@ describe('chart', () => {
     await page.close();
   });
 
-  test('at two device pixels per pixel the chart is drawn at that density, and again at one when the screen changes', unless('deviceScale'), async () => {
+  test('at two device pixels per pixel the chart is drawn at that density', async () => {
     const { page } = await openPage({ ...desktop, deviceScaleFactor: 2 });
-    for (const ratio of [2, 1]) {
-      if (ratio === 1) {
-        // To a screen of one device pixel per pixel; emulation raises no density
-        // change of its own, so the window's width changes by a pixel as well.
-        await page.setViewport({ ...desktop, width: desktop.width + 1 });
-        await waitFor(page, () => document.getElementById('chart').width < 1000, 'the chart was not drawn again');
-      }
-      const expected = referenceChart(15, 124, ratio);
-      const drawn = await canvasPixels(page);
-      assert.deepEqual([drawn.width, drawn.height], [expected.width, expected.height], `at ${ratio}`);
-      assert.equal(countDiffering(drawn.pixels, expected.pixels), 0, `pixels at ${ratio}`);
-    }
+    const expected = referenceChart(15, 124, 2);
+    const drawn = await canvasPixels(page);
+    assert.deepEqual([drawn.width, drawn.height], [expected.width, expected.height]);
+    assert.equal(countDiffering(drawn.pixels, expected.pixels), 0, 'pixels at 2');
+    await page.close();
+  });
+
+  test('moved to a screen of one device pixel per pixel, the chart is drawn again at that density', unless('deviceScaleChange'), async () => {
+    const { page } = await openPage({ ...desktop, deviceScaleFactor: 2 });
+    // Emulation raises no density change of its own, so the window's width changes by a pixel as well.
+    await page.setViewport({ ...desktop, width: desktop.width + 1 });
+    await waitFor(page, () => document.getElementById('chart').width < 1000, 'the chart was not drawn again');
+    const expected = referenceChart(15, 124, 1);
+    const drawn = await canvasPixels(page);
+    assert.deepEqual([drawn.width, drawn.height], [expected.width, expected.height]);
+    assert.equal(countDiffering(drawn.pixels, expected.pixels), 0, 'pixels at 1');
     await page.close();
   });
 
@@ -304,8 +332,7 @@ describe('layout', () => {
         stage: document.getElementById('stage').getBoundingClientRect().toJSON(),
         size: [innerWidth, innerHeight, devicePixelRatio],
       }));
-      // Where the engine sets no device pixel ratio, the page runs at the screen's.
-      const ratio = engineCannot(engineName, 'deviceScale') ? size[2] : viewport.deviceScaleFactor;
+      const ratio = viewport.deviceScaleFactor;
       assert.deepEqual(size, [viewport.width, viewport.height, ratio], 'the viewport asked for');
       assert.ok(
         Math.abs(scale - Math.min(1, viewport.width / design.window.width, viewport.height / design.window.height)) < 1e-9,
@@ -473,3 +500,108 @@ describe('offline', () => {
     await page.close();
   });
 });
+
+describe('the same look in every engine', () => {
+  // Chromium is the reference; a pixel differs when one of its channels is
+  // off by more than 30 % of the range, and at most 1 % of them may. The
+  // phone at its own density; the arrangement is the same at any.
+  const sizes = [
+    ['1366 × 768', { width: 1366, height: 768, deviceScaleFactor: 1 }],
+    ['a 390 × 844 phone', { width: 390, height: 844, deviceScaleFactor: 3 }],
+  ];
+  const skip = engineName === 'chromium' ? 'Chromium: the reference the other engines are compared with' : false;
+  let chromium;
+  after(async () => {
+    await chromium?.close();
+  });
+
+  // Without the focus frame, which an engine draws only in a focused window.
+  async function shotOf(open, viewport) {
+    const page = await open(pageUrl, viewport);
+    await waitFor(page, () => window.tessaro?.ready === true, 'the page did not come up');
+    await page.evaluate(() => document.activeElement.blur());
+    await nextFrame(page);
+    const shot = await page.screenshot({ x: 0, y: 0, width: viewport.width, height: viewport.height });
+    await page.close();
+    return shot;
+  }
+
+  for (const [name, viewport] of sizes) {
+    test(`at ${name} the page's pixels are Chromium's but for glyph edges`, { skip }, async (t) => {
+      chromium ??= await launchEngine('chromium');
+      const [mine, reference] = [await shotOf(openUrl, viewport), await shotOf(chromium.open, viewport)];
+      assert.deepEqual([mine.width, mine.height], [reference.width, reference.height]);
+      const differing = shareDiffering(mine, reference, 0);
+      if (process.env.TESSARO_SHOTS) {
+        const file = `${process.env.TESSARO_SHOTS}/${engineName}-${viewport.width}x${viewport.height}.png`;
+        writeFileSync(file, encodePng(mine));
+        t.diagnostic(`${file}`);
+      }
+      t.diagnostic(`${engineLabels[engineName]} at ${name}: ${(differing * 100).toFixed(3)} % of pixels differ from Chromium's`);
+      // Where the engine puts every glyph on a whole device pixel, glyph edges
+      // a pixel off are no difference of the page's.
+      const glyphs = engineCannot(engineName, 'subpixelGlyphs');
+      if (glyphs && differing > 0.01) {
+        const beyondAPixel = shareDiffering(mine, reference, 1);
+        t.diagnostic(`${glyphs}: ${(beyondAPixel * 100).toFixed(3)} % differ from every Chromium pixel within one pixel`);
+        assert.ok(beyondAPixel <= 0.01, `${(beyondAPixel * 100).toFixed(2)} % of pixels differ beyond a pixel`);
+      } else {
+        assert.ok(differing <= 0.01, `${(differing * 100).toFixed(2)} % of pixels differ`);
+      }
+    });
+  }
+  test('at 1366 × 768 every tick mark of both track bars shows, evenly spaced', async () => {
+    const viewport = sizes[0][1];
+    const { page } = await openPage(viewport);
+    const bars = await page.evaluate(() =>
+      window.tessaro.design.trackBars.map((d) => ({
+        name: d.name,
+        ticks: d.maximum - d.minimum + 1,
+        box: document.querySelector(`#${d.name} .ticks`).getBoundingClientRect().toJSON(),
+      })),
+    );
+    await page.evaluate(() => document.activeElement.blur()); // no focus frame beside the ticks
+    await nextFrame(page);
+    const shot = await page.screenshot();
+    for (const { name, ticks, box } of bars) {
+      // The darkest pixel of each row of the ticks' strip; one valley per tick,
+      // where two anti-aliased ticks may touch.
+      const rows = [];
+      for (let y = Math.floor(box.top) - 1; y <= Math.ceil(box.bottom) + 1; ++y) {
+        let darkest = 255;
+        for (let x = Math.floor(box.left); x < Math.ceil(box.right); ++x) darkest = Math.min(darkest, shot.pixels[(y * shot.width + x) * 4]);
+        if (rows.length && rows.at(-1).value === darkest) rows.at(-1).last = y;
+        else rows.push({ value: darkest, first: y, last: y });
+      }
+      const runs = rows.filter((r, i) => r.value < 215 && r.value < rows[i - 1].value && r.value < rows[i + 1].value);
+      assert.equal(runs.length, ticks, `${name}: ${runs.length} of ${ticks} tick marks show`);
+      const centres = runs.map((r) => (r.first + r.last) / 2);
+      const gaps = centres.slice(1).map((c, i) => c - centres[i]);
+      const mean = (centres.at(-1) - centres[0]) / (ticks - 1);
+      assert.ok(gaps.every((g) => Math.abs(g - mean) <= 1.5), `${name}: tick marks evenly spaced, ${Math.min(...gaps)} to ${Math.max(...gaps)} pixels apart`);
+    }
+    await page.close();
+  });
+});
+
+// The share of a's pixels off by more than 30 % of the range in some channel
+// from b's pixel at the same place, or from every one of b's within `reach`.
+function shareDiffering(a, b, reach) {
+  const threshold = 0.3 * 255;
+  const at = (x, y) => (y * a.width + x) * 4;
+  const near = (i, j) => [0, 1, 2].every((c) => Math.abs(a.pixels[i + c] - b.pixels[j + c]) <= threshold);
+  let n = 0;
+  for (let y = 0; y < a.height; ++y) {
+    for (let x = 0; x < a.width; ++x) {
+      let matched = false;
+      for (let dy = -reach; dy <= reach && !matched; ++dy) {
+        for (let dx = -reach; dx <= reach && !matched; ++dx) {
+          const [u, v] = [x + dx, y + dy];
+          matched = u >= 0 && v >= 0 && u < a.width && v < a.height && near(at(x, y), at(u, v));
+        }
+      }
+      if (!matched) ++n;
+    }
+  }
+  return n / (a.width * a.height);
+}

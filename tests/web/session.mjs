@@ -7,7 +7,7 @@ import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { engineCannot, launchEngine } from './engines.mjs';
 
-const pagePath = process.env.TESSARO_PAGE;
+export const pagePath = process.env.TESSARO_PAGE;
 assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
 export const pageUrl = pathToFileURL(pagePath).href;
 
@@ -23,14 +23,19 @@ after(async () => {
 // Skips a test where the engine cannot do what it needs, saying so by name.
 export const unless = (...checks) => ({ skip: checks.map((c) => engineCannot(engineName, c)).find(Boolean) ?? false });
 
-// Polls until fn is true in the page.
-export async function waitFor(page, fn, what, timeout = 10000) {
-  const end = Date.now() + timeout;
-  while (!(await page.evaluate(fn))) {
+// Polls fn in the page until what it returns passes `until`; returns that.
+export async function waitFor(page, fn, what, until = (value) => value) {
+  const end = Date.now() + 10000;
+  for (;;) {
+    const value = await page.evaluate(fn);
+    if (until(value)) return value;
     if (Date.now() > end) throw new Error(`${what}${page.errors?.length ? `: ${page.errors.join('; ')}` : ''}`);
     await new Promise((r) => setTimeout(r, 25));
   }
 }
+
+// Any file at a viewport, as it comes up.
+export const openUrl = (url, viewport) => engine.open(url, viewport);
 
 // A fresh page from disk at a viewport, with whatever the engine reports of
 // its requests and errors.

@@ -1,6 +1,8 @@
 // WebKitGTK: Debian's WebKitWebDriver on a free port starts its MiniBrowser
-// in automation mode on a virtual X server of the tests' own; both are stopped
-// with the engine. Driven over W3C WebDriver with node's fetch.
+// in automation mode on a virtual X server of the tests' own; all are stopped
+// with the engine. Driven over W3C WebDriver with node's fetch. WebKitGTK
+// takes its device pixel ratio from GDK_SCALE when it starts: one driver and
+// browser for each ratio a test asks for.
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -43,7 +45,8 @@ const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
 // desktop may own.
 async function startXvfb() {
   for (let n = 90; n < 190; ++n) {
-    const server = spawn('Xvfb', [`:${n}`, '-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp'], {
+    // Room for a phone's window at three device pixels per pixel.
+    const server = spawn('Xvfb', [`:${n}`, '-displayfd', '3', '-screen', '0', '4096x3072x24', '-nolisten', 'tcp'], {
       stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
     });
     const display = await new Promise((resolve) => {
@@ -72,15 +75,35 @@ const freePort = () =>
 
 export async function launchWebKit(label) {
   const { display, server } = await startXvfb();
+  const browsers = new Map(); // by device pixel ratio
+  const stopServer = () => server.kill();
+  process.once('exit', stopServer);
+  return {
+    label,
+    async open(url, viewport) {
+      const ratio = viewport.deviceScaleFactor ?? 1;
+      if (!Number.isInteger(ratio)) throw new Error(`WebKitGTK runs at whole device pixel ratios only, not ${ratio}`);
+      if (!browsers.has(ratio)) browsers.set(ratio, startMiniBrowser(display, ratio));
+      return (await browsers.get(ratio)).open(url, viewport);
+    },
+    async close() {
+      try {
+        for (const browser of browsers.values()) await (await browser).close();
+      } finally {
+        stopServer();
+        process.removeListener('exit', stopServer);
+      }
+    },
+  };
+}
+
+async function startMiniBrowser(display, ratio) {
   const port = await freePort();
   const driver = spawn(driverPath, [`--port=${port}`, '--host=127.0.0.1'], {
-    env: { ...process.env, DISPLAY: display },
+    env: { ...process.env, DISPLAY: display, GDK_SCALE: String(ratio) },
     stdio: 'ignore',
   });
-  const stop = () => {
-    driver.kill();
-    server.kill();
-  };
+  const stop = () => driver.kill();
   process.once('exit', stop);
   const base = `http://127.0.0.1:${port}`;
   async function call(method, path, body) {
@@ -164,7 +187,6 @@ export async function launchWebKit(label) {
   const move = (x, y) => ({ type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y), duration: 0 });
 
   return {
-    label,
     async open(url, viewport) {
       await showAt(url, viewport);
       return {
@@ -185,9 +207,10 @@ export async function launchWebKit(label) {
         },
         async screenshot(clip) {
           const shot = decodePng(Buffer.from(await session('GET', '/screenshot'), 'base64'));
-          return clip ? clipShot(shot, clip, 1) : shot;
+          return clip ? clipShot(shot, clip, ratio) : shot;
         },
         async setViewport(v) {
+          if ((v.deviceScaleFactor ?? 1) !== ratio) throw new Error('WebKitGTK keeps the device pixel ratio it started with');
           if (!inFrame) {
             if (v.width < narrowest) throw new Error(`MiniBrowser's window is no narrower than ${narrowest} pixels`);
             await session('POST', '/window/rect', { width: v.width + chrome.width, height: v.height + chrome.height });

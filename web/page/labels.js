@@ -1,5 +1,11 @@
 import { px, rgb } from './css.js';
 
+// Texts are laid out at this many times their size and scaled back: some
+// engines round each glyph's advance to whole pixels, which at the design's
+// sizes makes a line a few per cent wider than in the others. A label's own
+// width is in these units too.
+export const textScale = 8;
+
 // The window's visible labels at their design places. A read-out is shown as
 // the window shows it ("495m3/h") and spoken in words ("Volumenstrom 495 m3/h").
 export function makeLabels(stage, design) {
@@ -12,8 +18,9 @@ export function makeLabels(stage, design) {
     Object.assign(el.style, {
       left: px(d.left),
       top: px(d.top),
-      height: px(d.height),
-      fontSize: px(d.fontPixels),
+      height: px(d.height * textScale),
+      fontSize: px(d.fontPixels * textScale),
+      transform: `scale(${1 / textScale})`,
       fontWeight: d.bold ? 'bold' : 'normal',
       color: rgb(d.colour),
     });
@@ -53,7 +60,7 @@ export function makeLabels(stage, design) {
     placeCaptions(captionLeft) {
       for (const c of design.captions) {
         const readOut = document.getElementById(c.readOut);
-        const right = readOut.offsetLeft + readOut.offsetWidth;
+        const right = readOut.offsetLeft + readOut.offsetWidth / textScale;
         document.getElementById(c.caption).style.left = px(captionLeft(right));
       }
     },

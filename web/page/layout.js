@@ -1,4 +1,5 @@
 import { px } from './css.js';
+import { textScale } from './labels.js';
 import { arrangePhone, contentWidth, windowScale } from './phoneLayout.js';
 
 // The stage keeps the design's proportions and fills as much of the viewport
@@ -68,16 +69,21 @@ export function makeLayout(stage, chart, design, setDeviceRatio) {
     }
     return sizes;
   };
+  // Texts start on device pixels, so every engine draws their glyphs alike.
   const placeLabels = (arranged) => {
+    const snap = (v) => Math.round(v * (window.devicePixelRatio || 1)) / (window.devicePixelRatio || 1);
     for (const l of phoneLabels) {
       const at = arranged.labels[l.name];
-      setPlace(l.el, { left: px(at.left), top: px(at.top) });
+      setPlace(l.el, { left: px(snap(at.left)), top: px(snap(at.top)) });
     }
   };
 
   const showPhone = (dpr) => {
     root.dataset.arrangement = 'phone';
-    for (const l of phoneLabels) setPlace(l.el, { width: l.group === 'header' ? px(contentWidth(viewport, design.phone)) : 'auto' });
+    // The header wraps at the content's width; the others keep to their texts' width.
+    for (const l of phoneLabels) {
+      setPlace(l.el, { width: l.group === 'header' ? px(contentWidth(viewport, design.phone) * textScale) : 'max-content' });
+    }
     const arranged = arrangePhone(viewport, design, labelSizes());
     placeLabels(arranged);
     stage.style.setProperty('--phone-height', px(arranged.height));

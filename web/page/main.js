@@ -1,9 +1,9 @@
 import { makeChart } from './chart.js';
-import { rgb } from './css.js';
 import { bindExports } from './exports.js';
 import { loadFonts } from './fonts.js';
 import { makeLabels } from './labels.js';
 import { makeLayout, watchViewport } from './layout.js';
+import { fileIsWhole, markReady, startModule } from './notice.js';
 import { applyTrackBarLook, makeTrackBar } from './trackBar.js';
 
 // The window in the browser: the controls are laid out from the design data
@@ -11,11 +11,13 @@ import { applyTrackBarLook, makeTrackBar } from './trackBar.js';
 // desktop window, which redraws the chart into a pixel buffer shown here.
 // `tessaroFonts` and `createTessaro` come from the page's other scripts.
 async function startPage() {
+  if (!fileIsWhole()) return;
   const fontsReady = loadFonts(tessaroFonts);
-  const tessaro = bindExports(await createTessaro());
+  const module = await startModule(createTessaro);
+  if (!module) return;
+  const tessaro = bindExports(module);
   const design = tessaro.design();
   const root = document.documentElement;
-  root.style.setProperty('--window', rgb(design.window.colour));
   applyTrackBarLook(root, design.trackBarLook);
   const stage = document.getElementById('stage');
   const labels = makeLabels(stage, design);
@@ -60,6 +62,7 @@ async function startPage() {
     ready: true,
   };
   document.body.dataset.ready = 'true';
+  markReady();
   window.dispatchEvent(new Event('tessaro-ready'));
 }
 

@@ -44,6 +44,7 @@ export function applyTrackBarLook(root, look) {
     '--groove-width': px(look.grooveWidth),
     '--groove-edge': rgb(look.grooveEdge),
     '--groove-fill': rgb(look.grooveFill),
+    '--tick': rgb(look.tick),
     '--tick-length': px(look.tickLength),
     '--thumb-edge': rgb(look.thumbEdge),
     '--thumb-light': rgb(look.thumbLight),
@@ -89,12 +90,14 @@ export function makeTrackBar(d, look, change) {
     top: px(first - reach),
     height: px(span + look.grooveWidth),
   });
-  Object.assign(ticks.style, {
-    left: px(look.ticksLeft),
-    top: px(first),
-    height: px(span + 1),
-    background: `repeating-linear-gradient(${rgb(look.tick)} 0 1px, transparent 1px ${step}px)`,
-  });
+  Object.assign(ticks.style, { left: px(look.ticksLeft), top: px(first), height: px(span + 1) });
+  // One line per position: a repeating gradient's tile is rounded by some
+  // engines, which then drop whole runs of ticks.
+  for (let i = 0; i <= d.maximum - d.minimum; ++i) {
+    const tick = document.createElement('div');
+    tick.style.top = px(i * step);
+    ticks.append(tick);
+  }
   Object.assign(thumb.style, {
     left: px(look.grooveCentre - look.thumbWidth / 2),
     width: px(look.thumbWidth),

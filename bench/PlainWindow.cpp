@@ -4,7 +4,7 @@
 // program, a 1 ms timer asks for the image once more after the window is shown;
 // it quits once that paint is on screen.
 #include "BundledFonts.h"
-#include "ChartScale.h"
+#include "OperatingPointWindow.h"
 #include "WindowLayout.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
     QFont windowFont(family);
     windowFont.setPixelSize(WindowLayout::windowFontPixels);
     window.setFont(windowFont);
-    auto* image = new ImageView(rect(WindowLayout::image1.grownBy(ChartScale::markerReach)), &window);
+    auto* image = new ImageView(rect(OperatingPointWindow::chartRegion), &window);
     for (const auto& design : WindowLayout::labels) {
         auto* label = new QLabel(text(design.text), &window);
         QFont f(family);

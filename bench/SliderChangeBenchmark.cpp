@@ -6,6 +6,7 @@
 // takes part.
 #include "BundledFonts.h"
 #include "ChartScale.h"
+#include "OperatingPointWindow.h"
 #include "RatioReporter.h"
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
 #include "WindowLayout.h"
@@ -31,7 +32,7 @@ std::array<ReadoutTexts, 2> programTexts;
 class FloorWindow final : public QWidget {
 public:
     FloorWindow() {
-        const QRect region = toRect(WindowLayout::image1.grownBy(ChartScale::markerReach));
+        const QRect region = toRect(OperatingPointWindow::chartRegion);
         image_ = QImage(region.size() * devicePixelRatioF(), QImage::Format_RGB32);
         image_.setDevicePixelRatio(devicePixelRatioF());
         image_.fill(palette().color(QPalette::Window));

@@ -5,37 +5,28 @@
 #include <QPainter>
 #include <QTimer>
 
-ChartView::ChartView(QRect region, QWidget* parent) : QWidget(parent) {
+ChartView::ChartView(const RasterCanvas& pixels, WindowRect region, QWidget* parent)
+    : QWidget(parent), pixels_(pixels) {
     setObjectName(QStringLiteral("ChartView"));
-    setGeometry(region);
+    setGeometry(region.left, region.top, region.width, region.height);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    reset();
-}
-
-void ChartView::reset() {
-    const QRect r = geometry();
-    const QColor bg = palette().color(QPalette::Window);
-    canvas_.reset({r.x(), r.y(), r.width(), r.height()}, devicePixelRatioF(),
-                  {static_cast<std::uint8_t>(bg.red()), static_cast<std::uint8_t>(bg.green()),
-                   static_cast<std::uint8_t>(bg.blue())},
-                  RasterCanvas::PixelOrder::Rgb32);
 }
 
 // Wrapped afresh whenever the canvas has started a new buffer.
 const QImage& ChartView::image() const {
-    const auto* bits = reinterpret_cast<const uchar*>(canvas_.pixels());
-    if (image_.constBits() != bits || image_.width() != canvas_.deviceWidth() ||
-        image_.height() != canvas_.deviceHeight() ||
-        image_.devicePixelRatio() != canvas_.devicePixelRatio()) {
-        image_ = QImage(bits, canvas_.deviceWidth(), canvas_.deviceHeight(),
-                        static_cast<qsizetype>(canvas_.bytesPerRow()), QImage::Format_RGB32);
-        image_.setDevicePixelRatio(canvas_.devicePixelRatio());
+    const auto* bits = reinterpret_cast<const uchar*>(pixels_.pixels());
+    if (image_.constBits() != bits || image_.width() != pixels_.deviceWidth() ||
+        image_.height() != pixels_.deviceHeight() ||
+        image_.devicePixelRatio() != pixels_.devicePixelRatio()) {
+        image_ = QImage(bits, pixels_.deviceWidth(), pixels_.deviceHeight(),
+                        static_cast<qsizetype>(pixels_.bytesPerRow()), QImage::Format_RGB32);
+        image_.setDevicePixelRatio(pixels_.devicePixelRatio());
     }
     return image_;
 }
 
-void ChartView::drawn() {
-    update();
+void ChartView::drawn(WindowRect dirty) {
+    if (!dirty.isEmpty()) update(dirty.left - x(), dirty.top - y(), dirty.width, dirty.height);
 }
 
 bool ChartView::event(QEvent* event) {
@@ -53,13 +44,12 @@ void ChartView::paintEvent(QPaintEvent* event) {
 }
 
 void ChartView::redrawIfDensityChanged() {
-    if (redrawScheduled_ || canvas_.devicePixelRatio() == devicePixelRatioF()) return;
+    if (redrawScheduled_ || pixels_.devicePixelRatio() == devicePixelRatioF()) return;
     redrawScheduled_ = true;
     QTimer::singleShot(0, this, [this] {
         redrawScheduled_ = false;
-        if (canvas_.devicePixelRatio() == devicePixelRatioF()) return;
-        reset();
-        if (onRedrawNeeded) onRedrawNeeded();
+        if (pixels_.devicePixelRatio() == devicePixelRatioF()) return;
+        if (onDensityChanged) onDensityChanged(devicePixelRatioF());
         update();
     });
 }

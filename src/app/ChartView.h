@@ -1,35 +1,33 @@
 #pragma once
 
 #include "RasterCanvas.h"
+#include "WindowRect.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
 
-// The chart's persistent image in a widget of its own, over the chart area and
-// the marker's reach around it: the canvas draws into its pixel buffer, which
-// the widget shows through a QImage wrapped around it (no copy). A paint only
-// copies the part asked for; drawing happens in the handlers, never here.
+// The chart's persistent image in a widget of its own, over the chart's
+// region: it shows the pixels the window's controller draws, through a QImage
+// wrapped around them (no copy). A paint only copies the part asked for;
+// drawing happens in the handlers, never here.
 class ChartView final : public QWidget {
 public:
-    // Covers `region` of the parent, in the parent's coordinates.
-    ChartView(QRect region, QWidget* parent);
+    // Shows `pixels`, which cover `region` of the parent, in the parent's coordinates.
+    ChartView(const RasterCanvas& pixels, WindowRect region, QWidget* parent);
 
-    RasterCanvas& canvas() { return canvas_; }
-    const RasterCanvas& canvas() const { return canvas_; }
-    // The canvas's pixels as Qt sees them, at the density they were drawn for.
+    const RasterCanvas& canvas() const { return pixels_; }
+    // The pixels as Qt sees them, at the density they were drawn for.
     const QImage& image() const;
     QRect region() const { return geometry(); }
 
-    // A fresh image at the widget's current density, in the window's colour.
-    void reset();
-    // The image is complete: show it.
-    void drawn();
+    // These window pixels were drawn anew: show them.
+    void drawn(WindowRect dirty);
 
     // Asked for (from the event loop, not from a paint) when the screen or its
-    // density changed and the image must be drawn anew.
-    std::function<void()> onRedrawNeeded;
+    // density changed and the pixels must be drawn anew at this density.
+    std::function<void(double devicePixelRatio)> onDensityChanged;
 
 protected:
     bool event(QEvent* event) override;
@@ -38,7 +36,7 @@ protected:
 private:
     void redrawIfDensityChanged();
 
-    RasterCanvas canvas_;
-    mutable QImage image_;  // a read-only view of canvas_'s buffer
+    const RasterCanvas& pixels_;
+    mutable QImage image_;  // a read-only view of pixels_'s buffer
     bool redrawScheduled_ = false;
 };

@@ -16,7 +16,11 @@ void FittedLabel::fit() {
     layout_.setTextFormat(Qt::PlainText);
     layout_.prepare(QTransform(), font());
     laidOut_ = true;
-    resize(metrics.horizontalAdvance(text()), metrics.height());
+    resize(widthOf(text(), font()), metrics.height());
+}
+
+int FittedLabel::widthOf(const QString& text, const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(text);
 }
 
 void FittedLabel::showEvent(QShowEvent* event) {

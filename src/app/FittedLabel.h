@@ -13,6 +13,8 @@ public:
 
     void setFittedText(const QString& text);
     void fit();
+    // The width the label takes for `text` in `font`.
+    static int widthOf(const QString& text, const QFont& font);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,15 +1,9 @@
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
 
 #include "BundledFonts.h"
-#include "CaptionPlacement.h"
-#include "ChartScale.h"
 #include "ChartView.h"
 #include "FittedLabel.h"
-#include "FlowCalculation.h"
-#include "OperatingPointDisplay.h"
 #include "QtText.h"
-#include "SliderMapping.h"
-#include "TextBuilder.h"
 #include "TrackBar.h"
 #include "WindowAccessibility.h"
 #include "WindowLayout.h"
@@ -29,22 +23,20 @@ QColor toQColor(CanvasColor c) {
     return {c.red, c.green, c.blue};
 }
 
-QColor colourOf(WindowLayout::TextColour c, const QPalette& palette) {
-    switch (c) {
-        case WindowLayout::TextColour::Fuchsia:
-            return toQColor(WindowLayout::fuchsia);
-        case WindowLayout::TextColour::Blue:
-            return toQColor(WindowLayout::blue);
-        case WindowLayout::TextColour::WindowText:
-            break;
-    }
-    return palette.color(QPalette::WindowText);
+CanvasColor toCanvasColor(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
 }
 
 }  // namespace
 
 TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent)
-    : QWidget(parent), decimalSeparator_(QLocale().decimalPoint().toStdString()) {
+    : QWidget(parent),
+      operatingPoint_({RasterCanvas::PixelOrder::Rgb32, toCanvasColor(palette().color(QPalette::Button)),
+                       QLocale().decimalPoint().toStdString(), devicePixelRatioF(),
+                       [this](std::string_view label, std::string_view text) {
+                           return labels_.textWidth(label, text);
+                       }}) {
     setObjectName(toQString(WindowLayout::caption));
     setWindowTitle(toQString(WindowLayout::caption));
     const QString family = loadBundledFonts();
@@ -74,8 +66,8 @@ TZirvel_Utility_Tessaro_Q40_P_V::~TZirvel_Utility_Tessaro_Q40_P_V() = default;
 
 void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) {
     // First, so it lies beneath every control: the marker may reach past the area.
-    chart_ = new ChartView(toQRect(WindowLayout::image1.grownBy(ChartScale::markerReach)), this);
-    chart_->onRedrawNeeded = [this] { TrackBar1Change(); };
+    chart_ = new ChartView(operatingPoint_.chart(), OperatingPointWindow::chartRegion, this);
+    chart_->onDensityChanged = [this](double ratio) { present(operatingPoint_.setDeviceRatio(ratio)); };
 
     for (const auto& design : WindowLayout::labels) {
         auto* label = new FittedLabel(toQString(design.text), this);
@@ -85,7 +77,9 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
         f.setBold(design.bold);
         label->setFont(f);
         QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, colourOf(design.colour, palette()));
+        pal.setColor(QPalette::WindowText,
+                     toQColor(WindowLayout::textColour(
+                         design.colour, toCanvasColor(palette().color(QPalette::WindowText)))));
         label->setPalette(pal);
         label->setAutoFillBackground(true);  // opaque, in the window's colour
         label->move(design.rect.left, design.rect.top);
@@ -98,10 +92,7 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
         if (design.name == WindowLayout::fanLevelReadout) Label2 = label;
         if (design.name == WindowLayout::pressureReadout) Label4 = label;
         if (design.name == WindowLayout::flowReadout) Label9 = label;
-        if (design.name == WindowLayout::flowCaption) {
-            Label13 = label;
-            captionDesignLeft_ = design.rect.left;
-        }
+        if (design.name == WindowLayout::flowCaption) Label13 = label;
         if (design.name == WindowLayout::image1CreatedAfter) {
             // The picture control reserves the chart area and paints nothing itself.
             Image1 = new QWidget(this);
@@ -153,24 +144,15 @@ void TZirvel_Utility_Tessaro_Q40_P_V::wireEvents() {
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::FormCreate() {
-    state_.FanLevel = WindowLayout::trackBar1.scale.designValue();
-    state_.Pressure = WindowLayout::trackBar2.scale.designValue();
-    const ChartArea area = chartArea();
-    canvas().Rectangle(area.left, area.top, area.right(),
-                       area.bottom());  // the initial black pen, white brush
-    TrackBar2Change();
+    present(operatingPoint_.start());
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::TrackBar2Change() {
-    chart_->canvas().clearAround(chartArea());
-    applyPressureSlider(state_, *this);
-    chartDrawn();
+    present(operatingPoint_.movePressure(TrackBar2->value()));
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::TrackBar1Change() {
-    chart_->canvas().clearAround(chartArea());
-    applyFanLevelSlider(state_, *this);
-    chartDrawn();
+    present(operatingPoint_.moveFanLevel(TrackBar1->value()));
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::Timer1Timer() {
@@ -180,58 +162,24 @@ void TZirvel_Utility_Tessaro_Q40_P_V::Timer1Timer() {
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::Button1Click() {
-    // The first three points of the top curve (95 %), as a quick look at the data.
-    TextBuilder text;
-    bool first = true;
-    for (const auto& point : CurveTable::curve(CurveTable::topLevel).points.first(3)) {
-        for (const double v : {point.pressure, point.flow}) {
-            if (!first) text.text(" ");
-            text.real(v, decimalSeparator_);
-            first = false;
-        }
-    }
-    labels_.setLabelText("Label1", text.view());
-    labels_.flush();
+    present(operatingPoint_.listTopCurveStart());
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::Button2Click() {
-    computeFlow(state_, labels_, decimalSeparator_);
-    labels_.flush();
-    makeRoomForTheFlow();
+    present(operatingPoint_.calculate());
 }
 
-void TZirvel_Utility_Tessaro_Q40_P_V::chartDrawn() {
-    labels_.flush();
-    makeRoomForTheFlow();
-    accessibility_->update(state_);
-    chart_->drawn();  // only the chart; the labels repaint themselves
-}
-
-// A long flow text pushes its caption to the right rather than run under it.
-void TZirvel_Utility_Tessaro_Q40_P_V::makeRoomForTheFlow() {
-    const QRect readout = Label9->geometry();
-    Label13->move(captionLeft(readout.x() + readout.width(), captionDesignLeft_), Label13->y());
-}
-
-int TZirvel_Utility_Tessaro_Q40_P_V::fanLevelPosition() const {
-    return TrackBar1->value();
-}
-int TZirvel_Utility_Tessaro_Q40_P_V::pressurePosition() const {
-    return TrackBar2->value();
-}
-
-ChartArea TZirvel_Utility_Tessaro_Q40_P_V::chartArea() const {
-    const QRect r = Image1->geometry();
-    return {r.left(), r.top(), r.width(), r.height()};
-}
-
-Canvas& TZirvel_Utility_Tessaro_Q40_P_V::canvas() {
-    return chart_->canvas();
+// The changed texts to their labels, the flow's caption out of its way, the
+// words to assistive technology and the redrawn pixels to the screen.
+void TZirvel_Utility_Tessaro_Q40_P_V::present(const OperatingPointWindow::View& view) {
+    labels_.show(view.labels);
+    if (view.flowCaptionLeft) Label13->move(*view.flowCaptionLeft, Label13->y());
+    accessibility_->update(view.spoken);
+    chart_->drawn(view.dirty);
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    makeRoomForTheFlow();  // the read-outs measure their texts when shown
     fitOuterSizeToFrame();
 }
 

@@ -3,7 +3,6 @@
 #include "AccessibleEventFilter.h"
 #include "AtSpiAdaptorGuard.h"
 
-#include "MainWindowState.h"
 #include "QtText.h"
 #include "SliderMapping.h"
 #include "SliderScale.h"
@@ -37,19 +36,16 @@ void WindowAccessibility::describe() {
     c_.chart->setAccessibleDescription(toQString(SpokenTexts::chartDescription));
 }
 
-void WindowAccessibility::update(const MainWindowState& state) {
-    const int level = fanLevelFromPosition(c_.fanLevelSlider->value());
-    const int pressure = wholePressure(state.Pressure);
-    const int flow = state.Flow;
-    rename(c_.fanLevelReadout, QString::fromStdString(SpokenTexts::fanLevelReadout(level)));
-    rename(c_.pressureReadout, QString::fromStdString(SpokenTexts::pressureReadout(pressure)));
-    const QString flowText = QString::fromStdString(SpokenTexts::flowReadout(flow));
+void WindowAccessibility::update(const OperatingPointWindow::Spoken& spoken) {
+    rename(c_.fanLevelReadout, toQString(spoken.fanLevelReadout));
+    rename(c_.pressureReadout, toQString(spoken.pressureReadout));
+    const QString flowText = toQString(spoken.flowReadout);
     rename(c_.flowReadout, flowText);
     // A screen reader speaks a change of the focused control's description:
     // the new flow is heard right after the step, without leaving the slider.
     redescribe(c_.fanLevelSlider, flowText);
     redescribe(c_.pressureSlider, flowText);
-    rename(c_.chart, QString::fromStdString(SpokenTexts::chart(level, flow, pressure)));
+    rename(c_.chart, toQString(spoken.chart));
 }
 
 // Qt announces every setting of a name or description, changed or not: each

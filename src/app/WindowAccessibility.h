@@ -1,13 +1,14 @@
 #pragma once
 
+#include "OperatingPointWindow.h"
+
 class QString;
 class QWidget;
 class TrackBar;
-struct MainWindowState;
 
 // What assistive technology learns of the window: the sliders' purpose and
 // unit, and the read-outs and the chart in words, kept current as the sliders
-// move. The window hands over its controls once and reports every redraw.
+// move. The window hands over its controls once, then what each operation says.
 class WindowAccessibility final {
 public:
     struct Controls {
@@ -26,7 +27,7 @@ public:
     explicit WindowAccessibility(const Controls& controls);
 
     void describe();
-    void update(const MainWindowState& state);
+    void update(const OperatingPointWindow::Spoken& spoken);
 
 private:
     static void rename(QWidget* w, const QString& name);

@@ -3,32 +3,19 @@
 #include "FittedLabel.h"
 #include "QtText.h"
 
-#include <cassert>
-
-WindowLabels::Slot* WindowLabels::slotOf(std::string_view labelName) {
-    const std::size_t i = WindowLayout::labelIndex(labelName);
-    assert(i < slots_.size() && "a label name the window's layout does not have");
-    return i < slots_.size() ? &slots_[i] : nullptr;
-}
+#include <QFontMetrics>
 
 void WindowLabels::attach(std::string_view labelName, FittedLabel* label) {
-    if (Slot* slot = slotOf(labelName)) {
-        slot->label = label;
-        slot->text = label->text().toStdString();
-    }
+    labels_.at(WindowLayout::labelIndex(labelName)) = label;
 }
 
-void WindowLabels::setLabelText(std::string_view labelName, std::string_view text) {
-    Slot* slot = slotOf(labelName);
-    if (!slot || slot->text == text) return;
-    slot->text.assign(text);
-    slot->changed = true;
+void WindowLabels::show(const LabelTexts& texts) {
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        if (texts.changed(i) && labels_[i]) labels_[i]->setFittedText(toQString(texts.text(i)));
 }
 
-void WindowLabels::flush() {
-    for (auto& slot : slots_) {
-        if (!slot.changed || !slot.label) continue;
-        slot.changed = false;
-        slot.label->setFittedText(toQString(slot.text));
-    }
+// As the label measures itself when it fits its text.
+int WindowLabels::textWidth(std::string_view labelName, std::string_view text) const {
+    const FittedLabel* label = labels_.at(WindowLayout::labelIndex(labelName));
+    return label ? FittedLabel::widthOf(toQString(text), label->font()) : 0;
 }

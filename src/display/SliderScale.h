@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Units.h"
+
 #include <string_view>
 
 // What a slider's positions stand for: positions minimum..maximum from the top
@@ -27,8 +29,8 @@ struct SliderScale {
 };
 
 // The fan-level slider TrackBar1: 99 % at the top down to 15 % at the bottom.
-inline constexpr SliderScale fanLevelScale{15, 99, 15, 114, 1, "%"};
+inline constexpr SliderScale fanLevelScale{15, 99, 15, 114, 1, Units::percent};
 
 // The pressure slider TrackBar2: 715 Pa at the top down to 20 Pa at the bottom
 // in 5 Pa steps; the design position 124 is 100 Pa.
-inline constexpr SliderScale pressureScale{1, 140, 124, 720, 5, "Pa"};
+inline constexpr SliderScale pressureScale{1, 140, 124, 720, 5, Units::pascal};

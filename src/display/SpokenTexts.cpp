@@ -1,6 +1,7 @@
 #include "SpokenTexts.h"
 
 #include "SliderScale.h"
+#include "Units.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ std::string SpokenTexts::pressureReadout(std::int32_t pressure) {
 }
 
 std::string SpokenTexts::flowReadout(std::int32_t flow) {
-    return "Volumenstrom " + withUnit(flow, "m3/h");
+    return "Volumenstrom " + withUnit(flow, Units::flow);
 }
 
 std::string SpokenTexts::chart(std::int32_t fanLevel, std::int32_t flow, std::int32_t pressure) {
     return "Kennlinie bei " + withUnit(fanLevel, fanLevelScale.unit) +
-           (flow > 0 ? ", Betriebspunkt " : ", kein Betriebspunkt: ") + withUnit(flow, "m3/h") + " bei " +
-           withUnit(pressure, pressureScale.unit);
+           (flow > 0 ? ", Betriebspunkt " : ", kein Betriebspunkt: ") + withUnit(flow, Units::flow) +
+           " bei " + withUnit(pressure, pressureScale.unit);
 }

@@ -28,6 +28,18 @@ inline constexpr int windowFontPixels = 11;  // for controls without a font of t
 enum class TextColour { WindowText, Fuchsia, Blue };
 inline constexpr CanvasColor fuchsia{255, 0, 255};
 inline constexpr CanvasColor blue{0, 0, 255};
+// The colour a text is drawn in, given the platform's window-text colour.
+constexpr CanvasColor textColour(TextColour c, CanvasColor windowText) {
+    switch (c) {
+        case TextColour::Fuchsia:
+            return fuchsia;
+        case TextColour::Blue:
+            return blue;
+        case TextColour::WindowText:
+            break;
+    }
+    return windowText;
+}
 
 struct LabelDesign {
     std::string_view name;
@@ -94,6 +106,7 @@ constexpr const LabelDesign& label(std::string_view name) {
 inline constexpr std::string_view fanLevelReadout = "Label2";
 inline constexpr std::string_view pressureReadout = "Label4";
 inline constexpr std::string_view flowReadout = FlowLabels::flowReadout;
+inline constexpr std::array<std::string_view, 3> readouts{fanLevelReadout, pressureReadout, flowReadout};
 // Every label the calculation writes is in the table.
 static_assert([] {
     for (const auto name : FlowLabels::all)

@@ -5,6 +5,7 @@
 #include "FlowLabels.h"
 #include "LevelBand.h"
 #include "TextBuilder.h"
+#include "Units.h"
 
 #include <array>
 #include <cmath>
@@ -75,28 +76,34 @@ std::optional<FlowResult> calculateFlow(MainWindowState& state) {
 
 void computeFlow(MainWindowState& state, LabelWriter& labels, std::string_view decimalSeparator) {
     // The level as it came in, before any lowering.
-    labels.setLabelText(FlowLabels::levelAsEntered, TextBuilder().integer(state.FanLevel).text("%").view());
+    labels.setLabelText(FlowLabels::levelAsEntered,
+                        TextBuilder().integer(state.FanLevel).text(Units::percent).view());
 
     if (const auto r = calculateFlow(state)) writeFlowLabels(*r, labels, decimalSeparator);
 }
 
 void writeFlowLabels(const FlowResult& r, LabelWriter& labels, std::string_view sep) {
-    labels.setLabelText(FlowLabels::flowReadout, TextBuilder().integer(r.flow).text("m3/h").view());
+    labels.setLabelText(FlowLabels::flowReadout, TextBuilder().integer(r.flow).text(Units::flow).view());
     if (!r.band.writesDiagnostics) return;
 
     const auto& seg = r.upperSegment;
-    labels.setLabelText(FlowLabels::upperCurveFlow, TextBuilder().real(r.upperFlow, sep).text("m3/h").view());
-    labels.setLabelText(FlowLabels::lowerCurveFlow, TextBuilder().real(r.lowerFlow, sep).text("m3/h").view());
-    labels.setLabelText(FlowLabels::upperSegmentFlows, TextBuilder()
-                                                           .real(seg.upperFlow, sep)
-                                                           .text(" upper  m3/h ")
-                                                           .real(seg.lowerFlow, sep)
-                                                           .text(" lower  m3/h")
-                                                           .view());
-    labels.setLabelText(FlowLabels::upperSegmentPressures, TextBuilder()
-                                                               .real(seg.upperPressure, sep)
-                                                               .text(" upper  Pa ")
-                                                               .real(seg.lowerPressure, sep)
-                                                               .text(" lower  Pa")
-                                                               .view());
+    labels.setLabelText(FlowLabels::upperCurveFlow,
+                        TextBuilder().real(r.upperFlow, sep).text(Units::flow).view());
+    labels.setLabelText(FlowLabels::lowerCurveFlow,
+                        TextBuilder().real(r.lowerFlow, sep).text(Units::flow).view());
+    // "467 upper  m3/h 495 lower  m3/h": the segment's ends at its upper and lower pressure.
+    const auto ends = [&](double upper, double lower, std::string_view unit) {
+        return TextBuilder()
+            .real(upper, sep)
+            .text(" upper  ")
+            .text(unit)
+            .text(" ")
+            .real(lower, sep)
+            .text(" lower  ")
+            .text(unit);
+    };
+    labels.setLabelText(FlowLabels::upperSegmentFlows,
+                        ends(seg.upperFlow, seg.lowerFlow, Units::flow).view());
+    labels.setLabelText(FlowLabels::upperSegmentPressures,
+                        ends(seg.upperPressure, seg.lowerPressure, Units::pascal).view());
 }

@@ -1,15 +1,13 @@
 // The C functions the page calls. One window per page; a text handed out
 // stays valid until the next call that hands one out.
-#include "CaptionPlacement.h"
-#include "ChartScale.h"
 #include "JsonWriter.h"
+#include "OperatingPointWindow.h"
+#include "PageFront.h"
 #include "PageLook.h"
 #include "PhoneLayout.h"
-#include "SliderMapping.h"
 #include "SpokenTexts.h"
 #include "StepButtons.h"
 #include "TrackBarLook.h"
-#include "WebWindow.h"
 #include "WindowLayout.h"
 
 #include <emscripten/emscripten.h>
@@ -21,8 +19,8 @@ namespace {
 // The design's title, a heading on the page.
 constexpr std::string_view title = "Label14";
 
-WebWindow& window() {
-    static WebWindow w;
+OperatingPointWindow& window() {
+    static OperatingPointWindow w(pageFront(1));
     return w;
 }
 
@@ -30,18 +28,6 @@ const char* handOut(std::string text) {
     static std::string held;
     held = std::move(text);
     return held.c_str();
-}
-
-CanvasColor colourOf(WindowLayout::TextColour c) {
-    switch (c) {
-        case WindowLayout::TextColour::Fuchsia:
-            return WindowLayout::fuchsia;
-        case WindowLayout::TextColour::Blue:
-            return WindowLayout::blue;
-        case WindowLayout::TextColour::WindowText:
-            break;
-    }
-    return PageLook::windowText;
 }
 
 void writeColour(JsonWriter& json, std::string_view key, CanvasColor c) {
@@ -138,12 +124,12 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
         json.beginObject().value("name", d.name);
         writeRect(json, d.rect);
         json.value("text", d.text).value("fontPixels", d.fontPixels).value("bold", d.bold);
-        writeColour(json, "colour", colourOf(d.colour));
+        writeColour(json, "colour", WindowLayout::textColour(d.colour, PageLook::windowText));
         json.endObject();
     }
     json.endArray();
     json.beginArray("readOuts");
-    for (const auto name : WebLabels::shown) json.value({}, name);
+    for (const auto name : WindowLayout::readouts) json.value({}, name);
     json.endArray();
     json.beginObject("roles")
         .value("title", title)
@@ -182,7 +168,7 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     json.endObject();
     json.value("chartDescription", SpokenTexts::chartDescription);
     json.beginObject("chartRegion");
-    writeRect(json, WindowLayout::image1.grownBy(ChartScale::markerReach));
+    writeRect(json, OperatingPointWindow::chartRegion);
     json.endObject();
     writePhoneLayout(json);
     json.endObject();
@@ -190,41 +176,38 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
 }
 
 EMSCRIPTEN_KEEPALIVE void tessaro_start() {
-    window().FormCreate();
+    window().start();
 }
 
+// A slider moved to a position; one beyond its ends counts as the end.
 EMSCRIPTEN_KEEPALIVE void tessaro_move_fan_level(int position) {
-    window().moveFanLevelSlider(position);
+    window().moveFanLevel(position);
 }
 
 EMSCRIPTEN_KEEPALIVE void tessaro_move_pressure(int position) {
-    window().movePressureSlider(position);
+    window().movePressure(position);
 }
 
 // What the page shows after a change: the read-outs as shown and as spoken,
-// the sliders' values and the chart in words.
+// the sliders' values, the chart in words and the part of its pixels redrawn.
 EMSCRIPTEN_KEEPALIVE const char* tessaro_view() {
-    const auto& w = window();
-    const int level = fanLevelFromPosition(w.fanLevelSliderPosition());
-    const int pressure = wholePressure(pressureFromPosition(w.pressureSliderPosition()));
-    const int flow = w.state().Flow;
+    const auto& view = window().view();
     JsonWriter json;
     json.beginObject().beginObject("labels");
-    for (const auto name : WebLabels::shown) json.value(name, w.shownLabels().text(name));
+    for (const auto name : WindowLayout::readouts) json.value(name, view.labels.text(name));
     json.endObject().beginObject("spoken");
-    json.value(WindowLayout::fanLevelReadout, SpokenTexts::fanLevelReadout(level))
-        .value(WindowLayout::pressureReadout, SpokenTexts::pressureReadout(pressure))
-        .value(WindowLayout::flowReadout, SpokenTexts::flowReadout(flow));
+    json.value(WindowLayout::fanLevelReadout, view.spoken.fanLevelReadout)
+        .value(WindowLayout::pressureReadout, view.spoken.pressureReadout)
+        .value(WindowLayout::flowReadout, view.spoken.flowReadout);
     json.endObject().beginObject("sliders");
-    json.beginObject(WindowLayout::trackBar1.name)
-        .value("value", level)
-        .value("text", SpokenTexts::withUnit(level, fanLevelScale.unit))
-        .endObject();
-    json.beginObject(WindowLayout::trackBar2.name)
-        .value("value", pressure)
-        .value("text", SpokenTexts::withUnit(pressure, pressureScale.unit))
-        .endObject();
-    json.endObject().value("chart", SpokenTexts::chart(level, flow, pressure)).endObject();
+    for (const auto* slider : {&view.fanLevel, &view.pressure})
+        json.beginObject(slider->name)
+            .value("value", slider->value)
+            .value("text", slider->valueText)
+            .endObject();
+    json.endObject().value("chart", view.spoken.chart).beginObject("dirty");
+    writeRect(json, view.dirty);
+    json.endObject().endObject();
     return handOut(json.str());
 }
 
@@ -246,6 +229,6 @@ EMSCRIPTEN_KEEPALIVE int tessaro_pixels_height() {
 
 // The flow caption's left edge for the flow read-out's right edge, in window pixels.
 EMSCRIPTEN_KEEPALIVE int tessaro_caption_left(int readoutRight) {
-    return captionLeft(readoutRight, WindowLayout::label(WindowLayout::flowCaption).rect.left);
+    return OperatingPointWindow::flowCaptionLeft(readoutRight);
 }
 }

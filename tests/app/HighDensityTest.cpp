@@ -57,8 +57,7 @@ TEST_F(WindowFixture, ADensityChangeRedrawsTheChartAfterThePaintNotInIt) {
     auto* chart = window->findChild<ChartView*>();
     ASSERT_NE(chart, nullptr);
     const qreal dpr = chart->devicePixelRatioF();
-    const QRect r = chart->region();
-    chart->canvas().reset({r.x(), r.y(), r.width(), r.height()}, dpr + 1, clBlack);  // as if drawn elsewhere
+    chart->onDensityChanged(dpr + 1);  // as if drawn elsewhere
     chart->repaint();
     EXPECT_EQ(chart->canvas().devicePixelRatio(), dpr + 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return chart->canvas().devicePixelRatio() == dpr; }, 2000));

@@ -1,31 +1,39 @@
 #include "FittedLabel.h"
 #include "WindowLabels.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(WindowLabels, KeepTextsUntilFlushedThenHandThemToTheirLabels) {
+// Only the texts an operation changed reach their labels, and a text is
+// measured as its label measures it.
+TEST(WindowLabels, HandChangedTextsToTheirLabelsAndMeasureAsTheyDo) {
     FittedLabel flow(QStringLiteral("Label9"));
+    FittedLabel caption(QStringLiteral("Label13"));
     WindowLabels labels;
     labels.attach("Label9", &flow);
-    labels.setLabelText("Label9", "495m3/h");
-    EXPECT_EQ(flow.text(), "Label9");
-    labels.flush();
+    labels.attach("Label13", &caption);
+    LabelTexts texts;
+    texts.setLabelText("Label9", "495m3/h");
+    caption.setText(QStringLiteral("set elsewhere"));
+    labels.show(texts);
     EXPECT_EQ(flow.text(), "495m3/h");
-}
+    EXPECT_EQ(caption.text(), "set elsewhere");  // unchanged: left alone
 
-// A typo in a label name is a fault in the program: in debug and sanitizer
-// builds it stops the program at once; in a release build it changes nothing.
-TEST(WindowLabelsDeathTest, RefuseANameTheLayoutDoesNotHave) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    FittedLabel flow(QStringLiteral("Label9"));
-    WindowLabels labels;
-    labels.attach("Label9", &flow);
-    EXPECT_DEBUG_DEATH(labels.setLabelText("Lable9", "495m3/h"), "layout does not have");
-    EXPECT_DEBUG_DEATH(labels.setLabelText("Label18", "495m3/h"), "layout does not have");
-    labels.flush();
-    EXPECT_EQ(flow.text(), "Label9");
+    texts.settle();
+    flow.setText(QStringLiteral("set elsewhere"));
+    labels.show(texts);
+    EXPECT_EQ(flow.text(), "set elsewhere");
+
+    QFont big = flow.font();
+    big.setPixelSize(32);
+    flow.setFont(big);
+    EXPECT_EQ(labels.textWidth("Label9", "-1932m3/h"), QFontMetrics(big).horizontalAdvance("-1932m3/h"));
+    flow.setFittedText(QStringLiteral("-1932m3/h"));
+    flow.show();
+    EXPECT_EQ(flow.width(), labels.textWidth("Label9", "-1932m3/h"));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+// The units as the window writes them after its numbers, shown and spoken alike.
+namespace Units {
+
+inline constexpr std::string_view percent = "%";
+inline constexpr std::string_view pascal = "Pa";
+inline constexpr std::string_view flow = "m3/h";
+
+}  // namespace Units

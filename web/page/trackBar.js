@@ -2,8 +2,8 @@ import { px, rgb } from './css.js';
 
 // A vertical track bar as the window has it: the minimum at the top, one
 // position per tick. It owns its position: every way of moving it (keys, a
-// pointer, a call) arrives at a whole position within the range, clamped once,
-// and hands it to the window's change handling.
+// pointer, its step buttons, a call) arrives at a whole position within the
+// range, clamped once, and hands it to the window's change handling.
 
 // A position brought into the track bar's range, to the nearest whole one.
 export const within = (d, position) => Math.min(d.maximum, Math.max(d.minimum, Math.round(position)));
@@ -186,9 +186,8 @@ export function makeTrackBar(d, look, change) {
 
 // A button that steps the slider by a line: once per tap, click or key, and
 // while held, again after the track bar's `repeatDelay` and then every
-// `repeatInterval` ms.
-// The press's end runs the change handling once more, as a track bar does at
-// the end of a move.
+// `repeatInterval` ms. The press's end runs the change handling once more, as
+// a track bar does at the end of a move.
 function makeStepButton(d, role, step, endMove) {
   const design = d.stepButtons[role];
   const button = document.createElement('button');

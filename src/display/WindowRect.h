@@ -9,6 +9,10 @@ struct WindowRect {
     constexpr int right() const { return left + width; }
     constexpr int bottom() const { return top + height; }
     constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
+    constexpr bool intersects(const WindowRect& o) const {
+        return !isEmpty() && !o.isEmpty() && left < o.right() && o.left < right() && top < o.bottom() &&
+               o.top < bottom();
+    }
     // The rectangle with `margin` pixels more on every side.
     constexpr WindowRect grownBy(int margin) const {
         return {left - margin, top - margin, width + 2 * margin, height + 2 * margin};

@@ -1,12 +1,14 @@
 #include "ChartView.h"
 
+#include "WindowFit.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
 ChartView::ChartView(const RasterCanvas& pixels, WindowRect region, QWidget* parent)
-    : QWidget(parent), pixels_(pixels) {
+    : QWidget(parent), pixels_(pixels), designRegion_(region) {
     setObjectName(QStringLiteral("ChartView"));
     setGeometry(region.left, region.top, region.width, region.height);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -17,16 +19,24 @@ const QImage& ChartView::image() const {
     const auto* bits = reinterpret_cast<const uchar*>(pixels_.pixels());
     if (image_.constBits() != bits || image_.width() != pixels_.deviceWidth() ||
         image_.height() != pixels_.deviceHeight() ||
-        image_.devicePixelRatio() != pixels_.devicePixelRatio()) {
+        image_.devicePixelRatio() != pixels_.devicePixelRatio() / scale_) {
         image_ = QImage(bits, pixels_.deviceWidth(), pixels_.deviceHeight(),
                         static_cast<qsizetype>(pixels_.bytesPerRow()), QImage::Format_RGB32);
-        image_.setDevicePixelRatio(pixels_.devicePixelRatio());
+        image_.setDevicePixelRatio(pixels_.devicePixelRatio() / scale_);  // one image pixel to one device pixel
     }
     return image_;
 }
 
 void ChartView::drawn(WindowRect dirty) {
-    if (!dirty.isEmpty()) update(dirty.left - x(), dirty.top - y(), dirty.width, dirty.height);
+    if (!dirty.isEmpty())
+        update(WindowFit::scaled(QRect(dirty.left, dirty.top, dirty.width, dirty.height), scale_).translated(-pos()));
+}
+
+void ChartView::setScale(double scale) {
+    scale_ = scale;
+    const WindowRect r = designRegion_;
+    setGeometry(WindowFit::scaled(QRect(r.left, r.top, r.width, r.height), scale));
+    update();
 }
 
 bool ChartView::event(QEvent* event) {
@@ -44,12 +54,12 @@ void ChartView::paintEvent(QPaintEvent* event) {
 }
 
 void ChartView::redrawIfDensityChanged() {
-    if (redrawScheduled_ || pixels_.devicePixelRatio() == devicePixelRatioF()) return;
+    if (redrawScheduled_ || pixels_.devicePixelRatio() == drawingRatio()) return;
     redrawScheduled_ = true;
     QTimer::singleShot(0, this, [this] {
         redrawScheduled_ = false;
-        if (pixels_.devicePixelRatio() == devicePixelRatioF()) return;
-        if (onDensityChanged) onDensityChanged(devicePixelRatioF());
+        if (pixels_.devicePixelRatio() == drawingRatio()) return;
+        if (onDensityChanged) onDensityChanged(drawingRatio());
         update();
     });
 }

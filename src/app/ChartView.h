@@ -24,6 +24,11 @@ public:
 
     // These window pixels were drawn anew: show them.
     void drawn(WindowRect dirty);
+    // Covers its region with the window's design at a scale; the pixels are
+    // then to be drawn at that scale times the screen's density.
+    void setScale(double scale);
+    // The density the pixels are to be drawn at: the screen's, times the scale.
+    double drawingRatio() const { return devicePixelRatioF() * scale_; }
 
     // Asked for (from the event loop, not from a paint) when the screen or its
     // density changed and the pixels must be drawn anew at this density.
@@ -37,6 +42,8 @@ private:
     void redrawIfDensityChanged();
 
     const RasterCanvas& pixels_;
+    const WindowRect designRegion_;
+    double scale_ = 1;
     mutable QImage image_;  // a read-only view of pixels_'s buffer
     bool redrawScheduled_ = false;
 };

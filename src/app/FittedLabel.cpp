@@ -1,5 +1,6 @@
 #include "FittedLabel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -21,6 +22,14 @@ void FittedLabel::fit() {
 
 int FittedLabel::widthOf(const QString& text, const QFont& font) {
     return QFontMetrics(font).horizontalAdvance(text);
+}
+
+// A new font, as at another scale, is measured again.
+void FittedLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    laidOut_ = false;
+    if (isVisible()) fit();
 }
 
 void FittedLabel::showEvent(QShowEvent* event) {

@@ -17,6 +17,7 @@ public:
     static int widthOf(const QString& text, const QFont& font);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -6,12 +6,17 @@
 #include "QtText.h"
 #include "TrackBar.h"
 #include "WindowAccessibility.h"
+#include "WindowFit.h"
 #include "WindowLayout.h"
 
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,14 +40,14 @@ TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent
       operatingPoint_({RasterCanvas::PixelOrder::Rgb32, toCanvasColor(palette().color(QPalette::Button)),
                        QLocale().decimalPoint().toStdString(), devicePixelRatioF(),
                        [this](std::string_view label, std::string_view text) {
-                           return labels_.textWidth(label, text);
+                           return design_.toDesign(labels_.textWidth(label, text));
                        }}) {
     setObjectName(toQString(WindowLayout::caption));
     setWindowTitle(toQString(WindowLayout::caption));
     const QString family = loadBundledFonts();
     QFont windowFont(family);
     windowFont.setPixelSize(WindowLayout::windowFontPixels);
-    setFont(windowFont);
+    design_.setFont(this, windowFont);
     // The background, and with it every label's, in the button-face colour.
     QPalette face = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -75,14 +80,13 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
         QFont f(fontFamily);
         f.setPixelSize(design.fontPixels);
         f.setBold(design.bold);
-        label->setFont(f);
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText,
                      toQColor(WindowLayout::textColour(
                          design.colour, toCanvasColor(palette().color(QPalette::WindowText)))));
         label->setPalette(pal);
         label->setAutoFillBackground(true);  // opaque, in the window's colour
-        label->move(design.rect.left, design.rect.top);
+        design_.placeLabel(label, {design.rect.left, design.rect.top}, f);
         label->fit();
         if (design.diagnostic) {
             label->setEnabled(false);
@@ -97,7 +101,7 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
             // The picture control reserves the chart area and paints nothing itself.
             Image1 = new QWidget(this);
             Image1->setObjectName(toQString(WindowLayout::image1Name));
-            Image1->setGeometry(toQRect(WindowLayout::image1));
+            design_.place(Image1, toQRect(WindowLayout::image1));
             Image1->setAttribute(Qt::WA_NoSystemBackground);
             Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
@@ -106,7 +110,7 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
     auto makeButton = [this](const WindowLayout::ButtonDesign& design) {
         auto* b = new QPushButton(toQString(design.text), this);
         b->setObjectName(toQString(design.name));
-        b->setGeometry(toQRect(design.rect));
+        design_.place(b, toQRect(design.rect));
         b->setEnabled(false);
         b->hide();
         return b;
@@ -117,7 +121,7 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
     auto makeTrackBar = [this](const WindowLayout::TrackBarDesign& design) {
         auto* t = new TrackBar(this);
         t->setObjectName(toQString(design.name));
-        t->setGeometry(toQRect(design.rect));
+        design_.place(t, toQRect(design.rect));
         t->setRange(design.scale.minimum, design.scale.maximum);
         t->setValue(design.scale.designPosition);
         return t;
@@ -129,6 +133,14 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
     setTabOrder(Button2, TrackBar1);
     setTabOrder(TrackBar1, TrackBar2);
     TrackBar1->setFocus();
+
+    // Everything drawn at the design's scale follows a new one; the chart is drawn anew.
+    design_.onChange([this](double scale) {
+        TrackBar1->setScale(scale);
+        TrackBar2->setScale(scale);
+        chart_->setScale(scale);
+        present(operatingPoint_.setDeviceRatio(chart_->drawingRatio()));
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(toQString(WindowLayout::timer1Name));
@@ -173,13 +185,22 @@ void TZirvel_Utility_Tessaro_Q40_P_V::Button2Click() {
 // words to assistive technology and the redrawn pixels to the screen.
 void TZirvel_Utility_Tessaro_Q40_P_V::present(const OperatingPointWindow::View& view) {
     labels_.show(view.labels);
-    if (view.flowCaptionLeft) Label13->move(*view.flowCaptionLeft, Label13->y());
+    if (view.flowCaptionLeft) Label13->move(design_.toWindow(*view.flowCaptionLeft), Label13->y());
     accessibility_->update(view.spoken);
     chart_->drawn(view.dirty);
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!watchingScreens_ && windowHandle()) {
+        watchingScreens_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            watchScreen(screen);
+            fitToScreen();
+        });
+        watchScreen(windowHandle()->screen());
+    }
+    fitToScreen();
     fitOuterSizeToFrame();
 }
 
@@ -200,5 +221,29 @@ void TZirvel_Utility_Tessaro_Q40_P_V::fitOuterSizeToFrame() {
     const QSize frame = frameGeometry().size() - size();
     if (frame.width() <= 0 && frame.height() <= 0) return;
     fittedToFrame_ = true;
-    resize(QSize(WindowLayout::outerWidth, WindowLayout::outerHeight) - frame);
+    fitToScreen();
+}
+
+// A change of the screen's size fits the window again.
+void TZirvel_Utility_Tessaro_Q40_P_V::watchScreen(QScreen* screen) {
+    disconnect(screenWatch_);
+    if (screen)
+        screenWatch_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitToScreen(); });
+}
+
+// The design, frame included, at the largest scale the screen's available
+// area has room for, and never above its own; the window moves in where it
+// would reach past that area.
+void TZirvel_Utility_Tessaro_Q40_P_V::fitToScreen() {
+    if (!isVisible() || !screen()) return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize design = QSize(WindowLayout::outerWidth, WindowLayout::outerHeight) - frame;
+    const QRect available = screen()->availableGeometry();
+    const double scale = WindowFit::scaleFor(design, frame, available.size());
+    design_.apply(scale);
+    resize(WindowFit::scaled(QRect(QPoint(), design), scale).size());
+    const QRect outer(frameGeometry().topLeft(), size() + frame);
+    if (!available.contains(outer))
+        move(std::clamp(outer.left(), available.left(), available.right() + 1 - outer.width()),
+             std::clamp(outer.top(), available.top(), available.bottom() + 1 - outer.height()));
 }

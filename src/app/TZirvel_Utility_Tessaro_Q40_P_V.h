@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignScale.h"
 #include "MainWindowState.h"
 #include "OperatingPointWindow.h"
 #include "WindowLabels.h"
@@ -11,6 +12,7 @@
 class ChartView;
 class QLabel;
 class QPushButton;
+class QScreen;
 class QTimer;
 class TrackBar;
 class WindowAccessibility;
@@ -35,6 +37,8 @@ public:
     // The persistent chart image and the window region it covers.
     const ChartView& chart() const { return *chart_; }
     int timer1Firings() const { return timer1Firings_; }
+    // The scale at which the window shows its design: 1 where the screen has room for it.
+    double designScale() const { return design_.scale(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,7 +50,12 @@ private:
     void wireEvents();
     void present(const OperatingPointWindow::View& view);
     void fitOuterSizeToFrame();
+    void fitToScreen();
+    void watchScreen(QScreen* screen);
 
+    DesignScale design_;  // before the controller, which measures texts through it
+    QMetaObject::Connection screenWatch_;
+    bool watchingScreens_ = false;
     OperatingPointWindow operatingPoint_;
     WindowLabels labels_;
     std::unique_ptr<WindowAccessibility> accessibility_;

@@ -15,9 +15,9 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {
     setSingleStep(WindowLayout::trackBarLineStep);
     setPageStep(WindowLayout::trackBarPageStep);
     setFocusPolicy(Qt::StrongFocus);
-    auto* style = new TrackBarStyle;
-    style->setParent(this);
-    setStyle(style);
+    style_ = new TrackBarStyle;
+    style_->setParent(this);
+    setStyle(style_);
     connect(this, &QSlider::valueChanged, this, [this] { fireChange(); });
 }
 
@@ -60,6 +60,12 @@ void TrackBar::keyReleaseEvent(QKeyEvent* event) {
 void TrackBar::moveAsByKey(int position) {
     setValue(position);
     fireChange();  // the end of the move
+}
+
+void TrackBar::setScale(double scale) {
+    style_->setScale(scale);
+    updateGeometry();
+    update();
 }
 
 void TrackBar::mouseReleaseEvent(QMouseEvent* event) {

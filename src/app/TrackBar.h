@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class TrackBarStyle;
+
 // A vertical slider with its minimum at the top, a tick on the right at every
 // position, one position per arrow key and two per page key; Left moves as Up,
 // Right as Down. OnChange fires on every change of position and once more when
@@ -16,6 +18,8 @@ public:
 
     // To that position with the changes a key press makes, as assistive technology sets it.
     void moveAsByKey(int position);
+    // Its thumb with the window's design at a scale.
+    void setScale(double scale);
 
     // The value a position stands for, and its unit, for assistive technology.
     std::function<int(int)> shownValue;
@@ -28,4 +32,6 @@ protected:
 
 private:
     void fireChange();
+
+    TrackBarStyle* style_;
 };

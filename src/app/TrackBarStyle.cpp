@@ -1,12 +1,17 @@
 #include "TrackBarStyle.h"
 
 #include "TrackBarLook.h"
+#include "WindowFit.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>
 
+void TrackBarStyle::setScale(double scale) {
+    thumbLength_ = WindowFit::scaled(thumbLength, scale);
+}
+
 int TrackBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
-    if (metric == PM_SliderLength) return thumbLength;
+    if (metric == PM_SliderLength) return thumbLength_;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -27,7 +32,7 @@ void TrackBarStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     QProxyStyle::drawComplexControl(control, &part, painter, widget);
 
     // The groove runs between the thumb's centres at either end, white inside a grey edge.
-    const int half = thumbLength / 2;
+    const int half = thumbLength_ / 2;
     const int reach = TrackBarLook::grooveWidth / 2;
     const QRect channel(handle.center().x() - reach + 1, groove.top() + half - reach, TrackBarLook::grooveWidth,
                         groove.height() - 2 * half + 2 * reach);

@@ -12,8 +12,14 @@ class TrackBarStyle final : public QProxyStyle {
 public:
     static constexpr int thumbLength = WindowLayout::trackBarThumbLength;
 
+    // The thumb's length with the window's design at a scale.
+    void setScale(double scale);
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+
+private:
+    int thumbLength_ = thumbLength;
 };

@@ -22,14 +22,16 @@ const QImage& ChartView::image() const {
         image_.devicePixelRatio() != pixels_.devicePixelRatio() / scale_) {
         image_ = QImage(bits, pixels_.deviceWidth(), pixels_.deviceHeight(),
                         static_cast<qsizetype>(pixels_.bytesPerRow()), QImage::Format_RGB32);
-        image_.setDevicePixelRatio(pixels_.devicePixelRatio() / scale_);  // one image pixel to one device pixel
+        image_.setDevicePixelRatio(pixels_.devicePixelRatio() /
+                                   scale_);  // one image pixel to one device pixel
     }
     return image_;
 }
 
 void ChartView::drawn(WindowRect dirty) {
     if (!dirty.isEmpty())
-        update(WindowFit::scaled(QRect(dirty.left, dirty.top, dirty.width, dirty.height), scale_).translated(-pos()));
+        update(WindowFit::scaled(QRect(dirty.left, dirty.top, dirty.width, dirty.height), scale_)
+                   .translated(-pos()));
 }
 
 void ChartView::setScale(double scale) {

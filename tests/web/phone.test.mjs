@@ -145,6 +145,8 @@ describe('the phone arrangement', () => {
       const order = ['Label14', 'Label15', 'Label16', 'Label17', 'Label2', 'Label4', 'Label9'];
       const tops = order.map((id) => byId(m, id).top);
       assert.deepEqual(tops, [...tops].sort((a, b) => a - b), `${name}: top to bottom`);
+      const read = await page.evaluate((ids) => [...document.querySelectorAll('.label')].map((e) => e.id).filter((id) => ids.includes(id)), order);
+      assert.deepEqual(read, order, `${name}: in that order for a screen reader`);
       assert.ok(byId(m, 'TrackBar2').right < byId(m, 'TrackBar1').left, `${name}: pressure on the left, fan level on the right`);
       for (const slider of ['TrackBar1', 'TrackBar2']) {
         const [track, raise, lower] = [slider, `${slider}-raise`, `${slider}-lower`].map((id) => byId(m, id));

@@ -44,6 +44,8 @@ export function makeLayout(stage, chart, design, setDeviceRatio) {
   const root = document.documentElement;
   const byId = (id) => document.getElementById(id);
   const phoneLabels = design.phone.labels.map((l) => ({ ...l, el: byId(l.name) }));
+  // In reading order on the page too, for screen readers: title, instructions, fan level, pressure, flow.
+  for (const l of phoneLabels) stage.append(l.el);
   let drawnRatio = 1; // the C++ side starts at one device pixel per pixel
   let viewport = null;
   const showChart = (c, ratio, dpr) => {

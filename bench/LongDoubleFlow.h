@@ -1,9 +1,9 @@
 #pragma once
 
-// The calculation as the program first carried it out: every operation in
-// x87 long double (64-bit significand on g++ for x86-64). Kept as the
-// comparison for the benchmark and as the independent source of the
-// reference table; the program itself no longer uses it.
+// The calculation with every operation in x87 long double (64-bit
+// significand on g++ for x86-64). Kept as the comparison for the benchmark
+// and as the independent source of the reference table; the program does
+// not use it.
 
 #include "CurveTable.h"
 #include "FlowCalculation.h"

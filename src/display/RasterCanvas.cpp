@@ -8,9 +8,9 @@
 
 namespace {
 
-// Corners of a stroke are placed on a 1/64 device-pixel grid, as the
-// toolkit's rasteriser places them, so at whole densities the same pixels
-// come out as before the canvas left the toolkit.
+// Corners of a stroke are placed on a 1/64 device-pixel grid, as Qt's
+// rasteriser places them: at whole densities a stroke covers the same device
+// pixels as Qt's would.
 double onGrid(double v) {
     return std::floor(v * 64) / 64;
 }

@@ -28,30 +28,33 @@ void JsonWriter::quoted(std::string_view text) {
     out_ += '"';
 }
 
-JsonWriter& JsonWriter::beginObject(std::string_view name) {
+JsonWriter& JsonWriter::open(std::string_view name, char bracket) {
     key(name);
-    out_ += '{';
+    out_ += bracket;
     needComma_ = false;
     return *this;
+}
+
+JsonWriter& JsonWriter::close(char bracket) {
+    out_ += bracket;
+    needComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::beginObject(std::string_view name) {
+    return open(name, '{');
 }
 
 JsonWriter& JsonWriter::endObject() {
-    out_ += '}';
-    needComma_ = true;
-    return *this;
+    return close('}');
 }
 
 JsonWriter& JsonWriter::beginArray(std::string_view name) {
-    key(name);
-    out_ += '[';
-    needComma_ = false;
-    return *this;
+    return open(name, '[');
 }
 
 JsonWriter& JsonWriter::endArray() {
-    out_ += ']';
-    needComma_ = true;
-    return *this;
+    return close(']');
 }
 
 JsonWriter& JsonWriter::value(std::string_view name, std::string_view text) {

@@ -21,6 +21,8 @@ public:
 
 private:
     void key(std::string_view name);
+    JsonWriter& open(std::string_view name, char bracket);
+    JsonWriter& close(char bracket);
     void quoted(std::string_view text);
 
     std::string out_;

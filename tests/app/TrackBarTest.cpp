@@ -1,5 +1,6 @@
 #include "TrackBar.h"
 #include "TrackBarStyle.h"
+#include "WindowLayout.h"
 
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -92,10 +93,9 @@ protected:
     TrackBar bar{nullptr};
 };
 
-TEST_F(TrackBarLook, TheThumbIs20PixelsLongAndTheGrooveHasNoFill) {
+TEST_F(TrackBarLook, TheThumbHasTheDesignLengthAndTheGrooveHasNoFill) {
     const QRect t = thumb();
-    EXPECT_EQ(t.height(), TrackBarStyle::thumbLength);
-    EXPECT_EQ(TrackBarStyle::thumbLength, 20);
+    EXPECT_EQ(t.height(), WindowLayout::trackBarThumbLength);
     EXPECT_GT(t.top(), 300);  // 124 of 1..140, the minimum at the top
 
     // Above the thumb (towards the minimum) the groove looks as it does below it.

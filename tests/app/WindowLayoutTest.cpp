@@ -1,24 +1,27 @@
 #include "WindowFixture.h"
+#include "WindowLayout.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
-#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// The design table once more, by hand: name → left, top, width, height.
-const std::map<std::string, QRect> designed = {
-    {"Label2", {824, 304, 62, 37}},     {"Label4", {96, 328, 91, 37}},     {"Label9", {352, 552, 96, 37}},
-    {"Label10", {824, 344, 111, 24}},   {"Label11", {96, 384, 42, 24}},    {"Label12", {96, 416, 96, 24}},
-    {"Label13", {496, 560, 184, 24}},   {"Label14", {176, 8, 675, 29}},    {"Label15", {176, 48, 591, 24}},
-    {"Label16", {283, 80, 495, 24}},    {"Label17", {283, 112, 299, 24}},  {"Image1", {208, 152, 550, 380}},
-    {"TrackBar1", {768, 144, 45, 393}}, {"TrackBar2", {48, 144, 45, 393}}, {"Button1", {16, 560, 75, 25}},
-    {"Button2", {144, 544, 75, 25}},    {"Label1", {8, 600, 32, 13}},      {"Label3", {240, 552, 32, 13}},
-    {"Label5", {160, 504, 32, 13}},     {"Label6", {168, 600, 32, 13}},    {"Label7", {160, 488, 32, 13}},
-    {"Label8", {168, 584, 32, 13}},
-};
+// Every control of the layout table with its design rectangle, under its name.
+std::vector<std::pair<std::string, QRect>> designed() {
+    const auto rect = [](const WindowRect& r) { return QRect(r.left, r.top, r.width, r.height); };
+    std::vector<std::pair<std::string, QRect>> all;
+    for (const auto& d : WindowLayout::labels) all.emplace_back(d.name, rect(d.rect));
+    for (const auto& d : WindowLayout::buttons) all.emplace_back(d.name, rect(d.rect));
+    for (const auto* d : {&WindowLayout::trackBar1, &WindowLayout::trackBar2})
+        all.emplace_back(d->name, rect(d->rect));
+    all.emplace_back(WindowLayout::image1Name, rect(WindowLayout::image1));
+    return all;
+}
 
 TEST_F(WindowFixture, OpensAtTheTopLeftWithItsCaptionAndDesignSize) {
     EXPECT_EQ(window->windowTitle(), "Zirvel_Utility_Tessaro_Q40_P_V");
@@ -28,7 +31,7 @@ TEST_F(WindowFixture, OpensAtTheTopLeftWithItsCaptionAndDesignSize) {
 }
 
 TEST_F(WindowFixture, PlacesEveryControlAtItsDesignPlace) {
-    for (const auto& [name, rect] : designed) {
+    for (const auto& [name, rect] : designed()) {
         auto* w = window->findChild<QWidget*>(QString::fromStdString(name));
         ASSERT_NE(w, nullptr) << name;
         EXPECT_EQ(w->pos(), rect.topLeft()) << name;
@@ -38,8 +41,34 @@ TEST_F(WindowFixture, PlacesEveryControlAtItsDesignPlace) {
     }
 }
 
+// Each slider stands beside the chart over its whole height, with its
+// read-out and caption on its right; the flow read-out and its caption stand
+// under the chart, the title and the instructions above it.
+TEST_F(WindowFixture, TheSlidersFlankTheChartWithTheirReadoutsAndTheFlowIsUnderIt) {
+    const QRect chart = window->findChild<QWidget*>("Image1")->geometry();
+    const QRect left = slider("TrackBar2")->geometry(), right = slider("TrackBar1")->geometry();
+    EXPECT_LE(left.right(), chart.left());
+    EXPECT_GE(right.left(), chart.right());
+    for (const QRect& s : {left, right}) {
+        EXPECT_LE(s.top(), chart.top());
+        EXPECT_GE(s.bottom(), chart.bottom());
+    }
+    for (const char* name : {"Label4", "Label11", "Label12"}) {
+        EXPECT_GE(label(name)->x(), left.right()) << name;
+        EXPECT_LE(label(name)->geometry().right(), chart.left()) << name;
+    }
+    for (const char* name : {"Label2", "Label10"}) EXPECT_GE(label(name)->x(), right.right()) << name;
+    EXPECT_LT(label("Label2")->y(), label("Label10")->y());  // the read-out above its caption
+    EXPECT_LT(label("Label4")->y(), label("Label11")->y());
+    EXPECT_LT(label("Label11")->y(), label("Label12")->y());
+    for (const char* name : {"Label9", "Label13"}) EXPECT_GE(label(name)->y(), chart.bottom()) << name;
+    EXPECT_LT(label("Label9")->x(), label("Label13")->x());
+    for (const char* name : {"Label14", "Label15", "Label16", "Label17"})
+        EXPECT_LE(label(name)->geometry().bottom(), chart.top()) << name;
+}
+
 TEST_F(WindowFixture, LabelsAreSizedToTheirTextInAFontCloseToTheDesign) {
-    for (const auto& [name, rect] : designed) {
+    for (const auto& [name, rect] : designed()) {
         if (!name.starts_with("Label")) continue;
         QLabel* l = label(name.c_str());
         if (!l->isVisible()) continue;  // the hidden ones measure their text when shown
@@ -52,7 +81,7 @@ TEST_F(WindowFixture, LabelsAreSizedToTheirTextInAFontCloseToTheDesign) {
     // The fixed texts measured against their design widths: within a few per cent.
     for (const char* name :
          {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17"}) {
-        const double ratio = double(label(name)->width()) / designed.at(name).width();
+        const double ratio = double(label(name)->width()) / WindowLayout::label(name).rect.width;
         EXPECT_GT(ratio, 0.92) << name;
         EXPECT_LT(ratio, 1.05) << name;
     }

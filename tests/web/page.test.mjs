@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 import { engineCannot, engineLabels, launchEngine } from './engines.mjs';
 import { noticesShown } from './notice.mjs';
 import { encodePng } from './png.mjs';
-import { canvasPixels, countDiffering, referenceChart, referenceStates } from './reference.mjs';
+import { canvasPixels, countDiffering, moveBothSliders, referenceChart, referenceStates } from './reference.mjs';
 import { engineName, openPage as openPageAt, openUrl, pageUrl, pagePath, unless, waitFor } from './session.mjs';
 
 const desktop = { width: 957, height: 657, deviceScaleFactor: 1 }; // the design size: one pixel per pixel
@@ -253,14 +253,7 @@ describe('chart', () => {
     const { page } = await openPage(desktop);
     for (const [fan, pressure] of states) {
       const expected = referenceChart(fan, pressure);
-      await page.evaluate(
-        (f, p) => {
-          window.tessaro.slider('TrackBar1').moveTo(f);
-          window.tessaro.slider('TrackBar2').moveTo(p);
-        },
-        fan,
-        pressure,
-      );
+      await moveBothSliders(page, fan, pressure);
       const drawn = await canvasPixels(page);
       assert.deepEqual([drawn.width, drawn.height], [expected.width, expected.height]);
       const differing = countDiffering(drawn.pixels, expected.pixels);

@@ -8,7 +8,7 @@ import { existsSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { launchEngine } from './engines.mjs';
-import { canvasPixels, countDiffering, referenceChart } from './reference.mjs';
+import { canvasPixels, countDiffering, moveBothSliders, referenceChart } from './reference.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
 assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
@@ -169,14 +169,7 @@ describe('the phone arrangement', () => {
       [15, 124],
       [64, 90],
     ]) {
-      await page.evaluate(
-        (f, p) => {
-          window.tessaro.slider('TrackBar1').moveTo(f);
-          window.tessaro.slider('TrackBar2').moveTo(p);
-        },
-        fan,
-        pressure,
-      );
+      await moveBothSliders(page, fan, pressure);
       const ratio = Number(await page.evaluate(() => document.body.dataset.chartRatio));
       assert.ok(ratio > 1.9, `drawn at ${ratio} device pixels per design pixel`);
       const expected = referenceChart(fan, pressure, ratio);

@@ -28,6 +28,17 @@ export function referenceChart(fan, pressure, ratio = 1) {
   return { width, height, pixels: out.subarray(header + 1) };
 }
 
+// Both sliders moved as the reference moves them: the fan level first, then the pressure.
+export const moveBothSliders = (page, fan, pressure) =>
+  page.evaluate(
+    (f, p) => {
+      window.tessaro.slider('TrackBar1').moveTo(f);
+      window.tessaro.slider('TrackBar2').moveTo(p);
+    },
+    fan,
+    pressure,
+  );
+
 // The canvas's pixels, base64 to keep them small on the way out of the page.
 export const canvasPixels = (page) =>
   page

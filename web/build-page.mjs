@@ -20,8 +20,8 @@ for (const key of ['module', 'fonts', 'work', 'out']) {
 mkdirSync(args.work, { recursive: true });
 
 // Every character a visible label or button can show: the design texts, the
-// step buttons' signs, and the read-outs of every slider position, as the C++
-// handlers write them.
+// step buttons' signs, the installed site's update notice, and the read-outs
+// of every slider position, as the C++ handlers write them.
 const createTessaro = createRequire(import.meta.url)(resolve(args.module));
 const tessaro = bindExports(await createTessaro());
 const design = tessaro.design();
@@ -34,6 +34,7 @@ for (const l of design.labels) addText(l.name, l.text);
 for (const t of design.trackBars) {
   for (const b of Object.values(t.stepButtons)) for (const c of b.text) shown.normal.add(c);
 }
+for (const text of Object.values(design.site)) for (const c of text) shown.normal.add(c);
 tessaro.start();
 const [fan, pressure] = ['fan_level', 'pressure'].map((role) => design.trackBars.find((t) => t.role === role));
 for (let f = fan.minimum; f <= fan.maximum; ++f) {

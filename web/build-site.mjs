@@ -6,8 +6,10 @@
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
+const here = dirname(fileURLToPath(import.meta.url));
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []),
 );
@@ -58,8 +60,6 @@ const manifest = {
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
 
-// The worker is registered by the page once it is served from a site.
-const register = "if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');";
 const head = [
   `<meta name="description" content="${escapeHtml(entry.Comment)}">`,
   `<meta name="theme-color" content="${windowColour}">`,
@@ -71,7 +71,23 @@ const head = [
 const page = readFileSync(args.page, 'utf8');
 const policyTag = /<meta http-equiv="Content-Security-Policy" content="[^"]*">/g;
 if ((page.match(policyTag) ?? []).length !== 1) throw new Error('build-site: the page must have one security policy');
-let html = page.replace('</body>', `<script>${register}</script>\n</body>`);
+const manifestText = `${JSON.stringify(manifest, null, 2)}\n`;
+const source = (file) => readFileSync(join(here, 'site', file), 'utf8');
+const fill = (text, parts) => text.replace(/\/\*@([A-Z]+)@\*\//g, (_, key) => parts[key]);
+
+// The page registers the worker and tells of a newer build; the build's store
+// is named after everything the site holds, so a new build replaces the old
+// store on the next visit with network.
+const worker = 'service-worker.js';
+const registering = (store) =>
+  fill(source('register.js'), { SITE: JSON.stringify({ store, worker, texts: design.site }) });
+const withRegistering = (store) => page.replace('</body>', () => `<script>\n${registering(store)}</script>\n</body>`);
+const version = createHash('sha256');
+version.update(withRegistering('')).update(manifestText).update(source(worker));
+for (const icon of icons) version.update(icon.file).update(readFileSync(join(args.icons, icon.dir, iconName)));
+const store = `tessaro-${version.digest('hex').slice(0, 16)}`;
+let html = withRegistering(store);
+
 // The page's inline scripts by their hashes: nothing else may run, and
 // nothing from another origin may be fetched.
 const scripts = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => sha256(m[1]));
@@ -85,42 +101,10 @@ const policy = [
 ].join('; ');
 html = html.replace(policyTag, `<meta http-equiv="Content-Security-Policy" content="${policy}">\n${head}`);
 
-// Every file of the site, kept by the worker; its cache is named after their
-// contents, so a new build replaces the old cache on the next visit.
-const files = { 'index.html': html, 'manifest.webmanifest': `${JSON.stringify(manifest, null, 2)}\n` };
-const version = createHash('sha256');
-for (const [name, text] of Object.entries(files)) version.update(name).update(text);
-for (const icon of icons) version.update(icon.file).update(readFileSync(join(args.icons, icon.dir, iconName)));
-const cached = ['./', ...Object.keys(files), ...icons.map((i) => `icons/${i.file}`)];
-files['service-worker.js'] = `'use strict';
-// Keeps the site for use without network: everything is stored at install,
-// answered from the store first, and the store of an older build is dropped.
-const store = 'tessaro-${version.digest('hex').slice(0, 16)}';
-const files = ${JSON.stringify(cached)};
-self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(store).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
-});
-self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    caches
-      .keys()
-      .then((names) => Promise.all(names.filter((n) => n.startsWith('tessaro-') && n !== store).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()),
-  );
-});
-self.addEventListener('fetch', (event) => {
-  const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
-  event.respondWith(
-    caches.open(store).then(async (cache) => {
-      const kept = await cache.match(request, { ignoreSearch: true });
-      if (kept) return kept;
-      if (request.mode === 'navigate') return (await cache.match('./')) ?? fetch(request);
-      return fetch(request);
-    }),
-  );
-});
-`;
+// Every file of the site, kept by the worker.
+const files = { 'index.html': html, 'manifest.webmanifest': manifestText };
+const kept = ['./', ...Object.keys(files), ...icons.map((i) => `icons/${i.file}`)];
+files[worker] = fill(source(worker), { STORE: JSON.stringify(store), FILES: JSON.stringify(kept) });
 
 rmSync(args.out, { recursive: true, force: true });
 mkdirSync(join(args.out, 'icons'), { recursive: true });

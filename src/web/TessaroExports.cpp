@@ -5,6 +5,7 @@
 #include "PageFront.h"
 #include "PageLook.h"
 #include "PhoneLayout.h"
+#include "SiteTexts.h"
 #include "SpokenTexts.h"
 #include "StepButtons.h"
 #include "TrackBarLook.h"
@@ -165,12 +166,18 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     writeColour(json, "thumbLight", TrackBarLook::thumbLight);
     writeColour(json, "thumbShade", TrackBarLook::thumbShade);
     writeColour(json, "focus", TrackBarLook::focus);
+    writeColour(json, "disabledText", PageLook::disabledText);
+    writeColour(json, "disabledEdge", PageLook::disabledEdge);
     json.endObject();
     json.value("chartDescription", SpokenTexts::chartDescription);
     json.beginObject("chartRegion");
     writeRect(json, OperatingPointWindow::chartRegion);
     json.endObject();
     writePhoneLayout(json);
+    json.beginObject("site")
+        .value("updateReady", SiteTexts::updateReady)
+        .value("updateLoad", SiteTexts::updateLoad)
+        .endObject();
     json.endObject();
     return handOut(json.str());
 }

@@ -1,4 +1,5 @@
 import { px, rgb } from './css.js';
+import { makeStepButton } from './stepButton.js';
 
 // A vertical track bar as the window has it: the minimum at the top, one
 // position per tick. It owns its position: every way of moving it (keys, a
@@ -52,6 +53,8 @@ export function applyTrackBarLook(root, look) {
     '--thumb-corner': px(look.thumbCorner),
     '--focus': rgb(look.focus),
     '--focus-frame-inset': px(look.focusFrameInset),
+    '--disabled-text': rgb(look.disabledText),
+    '--disabled-edge': rgb(look.disabledEdge),
   };
   for (const [name, value] of Object.entries(properties)) root.style.setProperty(name, value);
 }
@@ -106,22 +109,26 @@ export function makeTrackBar(d, look, change) {
 
   // Each run is announced on the slider as a 'tessaro-change' event, after it.
   let position = d.position;
+  // A − and a + beside the slider, where the pointer is coarse. The highest
+  // value is at the top, so "lower" moves the thumb down, as ArrowDown does;
+  // each is blocked at the end it moves towards.
   const moveTo = (p) => {
     position = p;
+    for (const b of buttons) b.block(position === b.end);
     change(position);
     el.dispatchEvent(new CustomEvent('tessaro-change', { detail: position }));
   };
-  // A − and a + beside the slider, where the pointer is coarse. The highest
-  // value is at the top, so "lower" moves the thumb down, as ArrowDown does.
   const buttons = [
-    ['raise', -1],
-    ['lower', 1],
-  ].map(([role, lines]) =>
-    makeStepButton(d, role, () => moveTo(within(d, position + lines * d.lineStep)), () => moveTo(position)),
-  );
+    ['raise', -1, d.minimum],
+    ['lower', 1, d.maximum],
+  ].map(([role, lines, end]) => ({
+    ...makeStepButton(d, role, () => moveTo(within(d, position + lines * d.lineStep)), () => moveTo(position)),
+    end,
+  }));
+  for (const b of buttons) b.block(position === b.end);
   const slider = {
     el,
-    buttons,
+    buttons: buttons.map((b) => b.el),
     name: d.name,
     get position() {
       return position;
@@ -182,51 +189,4 @@ export function makeTrackBar(d, look, change) {
   el.addEventListener('pointerup', endDrag);
   el.addEventListener('pointercancel', endDrag);
   return slider;
-}
-
-// A button that steps the slider by a line: once per tap, click or key, and
-// while held, again after the track bar's `repeatDelay` and then every
-// `repeatInterval` ms. The press's end runs the change handling once more, as
-// a track bar does at the end of a move.
-function makeStepButton(d, role, step, endMove) {
-  const design = d.stepButtons[role];
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.className = `step-button ${role}`;
-  button.id = `${d.name}-${role}`;
-  button.textContent = design.text;
-  button.setAttribute('aria-label', design.name);
-  Object.assign(button.style, {
-    left: px(design.left),
-    top: px(design.top),
-    width: px(design.width),
-    height: px(design.height),
-    fontSize: px(design.fontPixels),
-  });
-  let held = null; // the timer of the next repeat while a pointer holds the button
-  const release = () => {
-    if (held === null) return;
-    clearTimeout(held);
-    held = null;
-    endMove();
-  };
-  button.addEventListener('pointerdown', (e) => {
-    if (e.button !== 0 || held !== null) return;
-    step();
-    const again = () => {
-      step();
-      held = setTimeout(again, d.repeatInterval);
-    };
-    held = setTimeout(again, d.repeatDelay);
-  });
-  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) button.addEventListener(type, release);
-  // A held finger asks for no menu.
-  button.addEventListener('contextmenu', (e) => e.preventDefault());
-  // Enter or Space on the button, or a screen reader's activation: no pointer pressed it.
-  button.addEventListener('click', (e) => {
-    if (e.detail !== 0) return;
-    step();
-    endMove();
-  });
-  return button;
 }

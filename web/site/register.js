@@ -24,14 +24,24 @@
     load.addEventListener('click', () => location.reload());
     notice.append(words, load);
   };
-  // A newer build has taken over when a worker controls the page and this
-  // page's store is gone: each build drops the older ones as it takes over.
-  const check = () =>
-    workers.controller !== null &&
-    caches.has(site.store).then(
-      (current) => current || announce(),
-      () => {}, // no store to look in: nothing to say
-    );
+  // A newer build has taken over when the worker that controls the page is
+  // active and this page's store is gone: each build drops the older ones
+  // once it is active, a moment after it controls the pages.
+  const activated = (worker) =>
+    new Promise((done) => {
+      const settled = () => worker.state === 'activated' && done();
+      if (!settled()) worker.addEventListener('statechange', settled);
+    });
+  const check = () => {
+    const worker = workers.controller;
+    if (worker === null) return;
+    activated(worker)
+      .then(() => caches.has(site.store))
+      .then(
+        (current) => current || announce(),
+        () => {}, // no store to look in: nothing to say
+      );
+  };
   workers.addEventListener('controllerchange', check);
 
   workers

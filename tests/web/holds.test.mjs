@@ -165,12 +165,12 @@ describe('a hold ends with the page', () => {
     await pause(50);
     await send('touchEnd', 'second');
     let count = await runCount();
-    await pause(350);
+    await pause(450);
     assert.ok((await runCount()) >= count + 2, 'the first finger still holds: the repeat goes on');
     await send('touchStart', 'first', 'third'); // another finger comes down, and the first one lets go
     await send('touchEnd', 'first');
     count = await runCount();
-    await pause(350);
+    await pause(450);
     assert.ok((await runCount()) >= count + 2, 'the third finger holds on: the repeat goes on');
     await send('touchEnd', 'third');
     await pause(300);

@@ -106,6 +106,10 @@ export function makeTrackBar(d, look, change) {
 
   // Each run is announced on the slider as a 'tessaro-change' event, after it.
   let position = d.position;
+  const placeThumb = () => {
+    thumb.style.top = px(first + (position - d.minimum) * step - look.thumbLength / 2);
+  };
+  placeThumb(); // where the window starts it, before the start is shown
   const moveTo = (p) => {
     position = p;
     change(position);
@@ -138,7 +142,7 @@ export function makeTrackBar(d, look, change) {
     show(v) {
       el.setAttribute('aria-valuenow', String(v.value));
       el.setAttribute('aria-valuetext', v.text);
-      thumb.style.top = px(first + (position - d.minimum) * step - look.thumbLength / 2);
+      placeThumb();
     },
   };
 

@@ -1,20 +1,21 @@
 // Runs inside the compiled module's factory, before its own start-up code.
-// The module carries its WebAssembly as base64 (one file, no fetch); decode it
-// with the browser's native base64 decoder where there is one, which takes a
-// fraction of the byte-by-byte loop the runtime would otherwise run, and
-// compile it synchronously, as the runtime itself would.
-// The runtime would only log a failure here and go on without exports: it is
-// kept on the module for the page to report.
+// The module carries its WebAssembly as base64 (one file, no fetch, so it
+// runs from file:// too); decode it with the browser's native base64 decoder
+// where there is one, and compile and instantiate it asynchronously: the
+// engine compiles off the main thread, which stays free to paint the page.
+// The module's promise settles once the instance is there.
+// The runtime would only log a failure here and wait for ever: it rejects
+// the module's promise instead, for the page to report.
 Module['instantiateWasm'] = (imports, receiveInstance) => {
+  const fail = (e) => readyPromiseReject(e);
   try {
     const base64 = wasmBinaryFile.slice(dataURIPrefix.length);
     const bytes = typeof Uint8Array.fromBase64 === 'function' ? Uint8Array.fromBase64(base64) : intArrayFromBase64(base64);
-    const module = new WebAssembly.Module(bytes);
-    const instance = new WebAssembly.Instance(module, imports);
-    receiveInstance(instance, module);
-    return instance.exports;
+    WebAssembly.instantiate(bytes, imports)
+      .then(({ instance, module }) => receiveInstance(instance, module))
+      .catch(fail);
   } catch (e) {
-    Module['startFailure'] = e;
-    throw e;
+    fail(e);
   }
+  return {}; // the exports arrive with the instance
 };

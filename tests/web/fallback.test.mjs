@@ -92,9 +92,12 @@ describe('without WebAssembly', () => {
     const viewport = viewports[0];
     const page = await open(browser, pageUrl, viewport, (p) =>
       p.evaluateOnNewDocument(() => {
-        WebAssembly.Module = function () {
+        // Every way in: compiling at once, or in the background.
+        const refuse = () => {
           throw new WebAssembly.CompileError('kein Speicher');
         };
+        WebAssembly.Module = refuse;
+        for (const name of ['compile', 'instantiate']) WebAssembly[name] = async () => refuse();
       }),
     );
     await assertNotice(page, viewport, /^Das Programm dieser Seite ließ sich nicht starten \(.*kein Speicher.*\)\. .*aktuellen Browser\.$/);

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import pixelmatch from 'pixelmatch';
 
 const referencePath = process.env.TESSARO_REFERENCE;
 assert.ok(referencePath && existsSync(referencePath), 'TESSARO_REFERENCE must name the web_reference program');
@@ -51,12 +52,11 @@ export const canvasPixels = (page) =>
     })
     .then((d) => ({ ...d, pixels: Buffer.from(d.pixels, 'base64') }));
 
-// Pixels whose colour differs, RGBA against RGBA.
+// Pixels whose colour differs at all, RGBA against RGBA: pixelmatch without
+// its allowance for anti-aliasing, so each pixel stands on its own and the
+// row length is of no account.
 export function countDiffering(a, b) {
   if (a.length !== b.length) return Math.max(a.length, b.length) / 4;
-  let n = 0;
-  for (let i = 0; i < a.length; i += 4) {
-    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
-  }
-  return n;
+  const aligned = (x) => (x.byteOffset % 4 ? new Uint8Array(x) : x); // pixelmatch reads whole pixels at a time
+  return pixelmatch(aligned(a), aligned(b), null, a.length / 4, 1, { threshold: 0, includeAA: true });
 }

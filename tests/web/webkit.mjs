@@ -1,6 +1,6 @@
 // WebKitGTK: Debian's WebKitWebDriver on a free port starts its MiniBrowser
 // in automation mode on a virtual X server of the tests' own; all are stopped
-// with the engine. Driven over W3C WebDriver with node's fetch. WebKitGTK
+// with the engine. Driven over W3C WebDriver by selenium-webdriver. WebKitGTK
 // takes its device pixel ratio from GDK_SCALE when it starts: one driver and
 // browser for each ratio a test asks for.
 import { spawn } from 'node:child_process';
@@ -9,6 +9,10 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { By, Capabilities, Key, Origin, WebDriver } from 'selenium-webdriver';
+import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
+import { waitForServer } from 'selenium-webdriver/http/util.js';
+import { Pointer } from 'selenium-webdriver/lib/input.js';
 import { clipShot, decodePng } from './png.mjs';
 
 const driverPath = process.env.WEBKIT_WEBDRIVER ?? '/usr/bin/WebKitWebDriver';
@@ -25,20 +29,19 @@ function miniBrowserPath() {
   throw new Error('no MiniBrowser of WebKitGTK: install webkit2gtk-driver');
 }
 
-// Keys by their W3C WebDriver code points.
-const keyCodes = {
-  Tab: '\uE004',
-  Shift: '\uE008',
-  PageUp: '\uE00E',
-  PageDown: '\uE00F',
-  End: '\uE010',
-  Home: '\uE011',
-  ArrowLeft: '\uE012',
-  ArrowUp: '\uE013',
-  ArrowRight: '\uE014',
-  ArrowDown: '\uE015',
+// The keys the tests name as the DOM does, as WebDriver sends them.
+const keys = {
+  Tab: Key.TAB,
+  Shift: Key.SHIFT,
+  PageUp: Key.PAGE_UP,
+  PageDown: Key.PAGE_DOWN,
+  End: Key.END,
+  Home: Key.HOME,
+  ArrowLeft: Key.ARROW_LEFT,
+  ArrowUp: Key.ARROW_UP,
+  ArrowRight: Key.ARROW_RIGHT,
+  ArrowDown: Key.ARROW_DOWN,
 };
-const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
 
 // A virtual X server on the first free display from :90 upwards; the server
 // itself reports through -displayfd once it listens. Never :0, which a
@@ -99,61 +102,40 @@ export async function launchWebKit(label) {
 
 async function startMiniBrowser(display, ratio) {
   const port = await freePort();
-  const driver = spawn(driverPath, [`--port=${port}`, '--host=127.0.0.1'], {
+  const service = spawn(driverPath, [`--port=${port}`, '--host=127.0.0.1'], {
     env: { ...process.env, DISPLAY: display, GDK_SCALE: String(ratio) },
     stdio: 'ignore',
   });
-  const stop = () => driver.kill();
+  const stop = () => service.kill();
   process.once('exit', stop);
   const base = `http://127.0.0.1:${port}`;
-  async function call(method, path, body) {
-    const response = await fetch(base + path, {
-      method,
-      headers: { 'content-type': 'application/json' },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const json = await response.json();
-    if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${json.value?.error} ${json.value?.message ?? ''}`);
-    return json.value;
-  }
-  for (let i = 0; ; ++i) {
-    try {
-      if ((await call('GET', '/status')).ready) break;
-    } catch (e) {
-      if (i > 200) throw new Error(`WebKitWebDriver did not answer: ${e.message}`);
-    }
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  const { sessionId } = await call('POST', '/session', {
-    capabilities: {
-      alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowserPath(), args: ['--automation'] } },
-    },
-  });
-  const session = (method, path, body) => call(method, `/session/${sessionId}${path}`, body);
-  await session('POST', '/timeouts', { script: 120000, pageLoad: 60000 });
+  await waitForServer(base, 10000);
+  const driver = await WebDriver.createSession(
+    new Executor(new HttpClient(base)),
+    new Capabilities({ 'webkitgtk:browserOptions': { binary: miniBrowserPath(), args: ['--automation'] } }),
+  );
+  await driver.manage().setTimeouts({ script: 120000, pageLoad: 60000 });
+  const setSize = (width, height) => driver.manage().window().setRect({ width, height });
 
   // The window's frame around the page; MiniBrowser's window is no narrower
   // than its toolbar, so narrower viewports are shown in a frame of exactly
   // that size at the window's top left.
-  const probe = () => session('POST', '/execute/sync', { script: 'return [innerWidth, innerHeight, outerWidth, outerHeight]', args: [] });
+  const probe = () => driver.executeScript('return [innerWidth, innerHeight, outerWidth, outerHeight]');
   const [iw, ih, ow, oh] = await probe();
   const chrome = { width: ow - iw, height: oh - ih };
-  await session('POST', '/window/rect', { width: 100, height: 600 });
+  await setSize(100, 600);
   const [narrowest] = await probe();
   const frameDir = mkdtempSync(join(tmpdir(), 'tessaro-webkit-'));
 
   let inFrame = false;
-  const frameElement = async () => session('POST', '/element', { using: 'css selector', value: 'iframe' });
+  const intoFrame = async () => driver.switchTo().frame(await driver.findElement(By.css('iframe')));
   async function showAt(url, viewport) {
     const framed = viewport.width < narrowest;
-    await session('POST', '/window/rect', {
-      width: Math.max(viewport.width, narrowest) + chrome.width,
-      height: viewport.height + chrome.height,
-    });
-    if (inFrame) await session('POST', '/frame', { id: null });
+    await setSize(Math.max(viewport.width, narrowest) + chrome.width, viewport.height + chrome.height);
+    if (inFrame) await driver.switchTo().defaultContent();
     inFrame = framed;
     if (!framed) {
-      if (url) await session('POST', '/url', { url });
+      if (url) await driver.get(url);
       return;
     }
     const wrapper = join(frameDir, 'frame.html');
@@ -161,30 +143,30 @@ async function startMiniBrowser(display, ratio) {
       wrapper,
       `<!doctype html><style>html,body{margin:0}iframe{display:block;border:0}</style><iframe width="${viewport.width}" height="${viewport.height}" src="${url}"></iframe>`,
     );
-    await session('POST', '/url', { url: pathToFileURL(wrapper).href });
-    const frame = await frameElement();
-    await session('POST', '/frame', { id: frame });
-    await session('POST', '/execute/sync', { script: 'window.focus(); return true', args: [] });
+    await driver.get(pathToFileURL(wrapper).href);
+    await intoFrame();
+    await driver.executeScript('window.focus(); return true');
   }
 
   async function evaluate(fn, ...args) {
     const script = `const done = arguments[arguments.length - 1];
       Promise.resolve().then(() => (${fn})(...${JSON.stringify(args)}))
         .then((value) => done({ value: value === undefined ? null : value }), (e) => done({ error: String((e && e.stack) || e) }));`;
-    const result = await session('POST', '/execute/async', { script, args: [] });
+    const result = await driver.executeAsyncScript(script);
     if (result.error) throw new Error(result.error);
     return result.value;
   }
 
-  const actions = (list) => session('POST', '/actions', { actions: list });
-  const keyAction = (key, shift) => {
-    const code = keyCodes[key] ?? key;
-    const steps = [{ type: 'keyDown', value: code }, { type: 'keyUp', value: code }];
-    return shift
-      ? [{ type: 'keyDown', value: keyCodes.Shift }, ...steps, { type: 'keyUp', value: keyCodes.Shift }]
-      : steps;
+  // One action sequence at a time; each device keeps its state (a held key or button) between them.
+  const keyboard = driver.actions({ async: true }).keyboard();
+  const pointers = { mouse: new Pointer('mouse', Pointer.Type.MOUSE), touch: new Pointer('touch', Pointer.Type.TOUCH) };
+  const perform = (device, ...steps) => driver.actions({ async: true }).insert(device, ...steps).perform();
+  const keySteps = (key, shift) => {
+    const code = keys[key] ?? key;
+    const steps = [keyboard.keyDown(code), keyboard.keyUp(code)];
+    return shift ? [keyboard.keyDown(Key.SHIFT), ...steps, keyboard.keyUp(Key.SHIFT)] : steps;
   };
-  const move = (x, y) => ({ type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y), duration: 0 });
+  const moveTo = (device, x, y) => device.move({ origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y), duration: 0 });
 
   return {
     async open(url, viewport) {
@@ -193,51 +175,49 @@ async function startMiniBrowser(display, ratio) {
         requests: null,
         errors: null,
         evaluate,
-        press: (key, { shift = false } = {}) => actions([{ type: 'key', id: 'keyboard', actions: keyAction(key, shift) }]),
+        press: (key, { shift = false } = {}) => perform(keyboard, ...keySteps(key, shift)),
         pointer(kind) {
-          const source = (steps) => actions([{ type: 'pointer', id: kind, parameters: { pointerType: kind }, actions: steps }]);
+          const device = pointers[kind];
           return {
-            down: (x, y) => source([move(x, y), { type: 'pointerDown', button: 0 }]),
-            move: (x, y) => source([move(x, y)]),
+            down: (x, y) => perform(device, moveTo(device, x, y), device.press()),
+            move: (x, y) => perform(device, moveTo(device, x, y)),
             up: async () => {
-              await source([{ type: 'pointerUp', button: 0 }]);
-              await session('DELETE', '/actions');
+              await perform(device, device.release());
+              await driver.actions().clear();
             },
           };
         },
         async screenshot(clip) {
-          const shot = decodePng(Buffer.from(await session('GET', '/screenshot'), 'base64'));
+          const shot = decodePng(Buffer.from(await driver.takeScreenshot(), 'base64'));
           return clip ? clipShot(shot, clip, ratio) : shot;
         },
         async setViewport(v) {
           if ((v.deviceScaleFactor ?? 1) !== ratio) throw new Error('WebKitGTK keeps the device pixel ratio it started with');
           if (!inFrame) {
             if (v.width < narrowest) throw new Error(`MiniBrowser's window is no narrower than ${narrowest} pixels`);
-            await session('POST', '/window/rect', { width: v.width + chrome.width, height: v.height + chrome.height });
+            await setSize(v.width + chrome.width, v.height + chrome.height);
             return;
           }
           // Resized in place, keeping the page's state.
-          await session('POST', '/frame', { id: null });
-          await session('POST', '/window/rect', {
-            width: Math.max(v.width, narrowest) + chrome.width,
-            height: v.height + chrome.height,
-          });
-          await session('POST', '/execute/sync', {
-            script: 'const f = document.querySelector("iframe"); f.width = arguments[0]; f.height = arguments[1]; return true',
-            args: [v.width, v.height],
-          });
-          await session('POST', '/frame', { id: await frameElement() });
+          await driver.switchTo().defaultContent();
+          await setSize(Math.max(v.width, narrowest) + chrome.width, v.height + chrome.height);
+          await driver.executeScript(
+            'const f = document.querySelector("iframe"); f.width = arguments[0]; f.height = arguments[1]; return true',
+            v.width,
+            v.height,
+          );
+          await intoFrame();
         },
         close: async () => {
-          if (inFrame) await session('POST', '/frame', { id: null });
+          if (inFrame) await driver.switchTo().defaultContent();
           inFrame = false;
-          await session('POST', '/url', { url: 'about:blank' });
+          await driver.get('about:blank');
         },
       };
     },
     async close() {
       try {
-        await session('DELETE', '');
+        await driver.quit();
       } finally {
         stop();
         process.removeListener('exit', stop);

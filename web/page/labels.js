@@ -24,6 +24,8 @@ export function makeLabels(stage, design) {
       fontWeight: d.bold ? 'bold' : 'normal',
       color: rgb(d.colour),
     });
+    // What the window's start computes or places shows with it, not before.
+    if (design.readOuts.includes(d.name) || design.captions.some((c) => c.caption === d.name)) el.classList.add('after-start');
     if (design.readOuts.includes(d.name)) {
       const text = document.createElement('span');
       text.setAttribute('aria-hidden', 'true');

@@ -46,12 +46,23 @@ async function startPage() {
     layout.all();
     showChart();
   };
+  // Start-up in short tasks, the texts that never change and the sliders
+  // painted first: the read-outs, their captions and the chart show once the
+  // window has started (the style sheet keeps them hidden till then), and
+  // nothing takes input before.
+  stage.inert = true;
   await fontsReady;
-  tessaro.start(); // state, read-outs and the chart at one device pixel per pixel
-  showView(); // before the first layout, so the page is laid out once with its texts
-  relayout(); // the chart drawn again only where the density is not 1
+  layout.all(); // before the start, so the chart is drawn once, at the density it is shown at
+  await afterPaint();
+  tessaro.start(); // state, read-outs and the chart
+  await nextTask();
+  showView();
+  layout.all(); // again with the read-outs' texts, which move their neighbours
+  await nextTask();
+  showChart();
   performance.mark('tessaro-first-chart');
   watchViewport(relayout);
+  stage.inert = false;
   // The first in tab order, as in the window; framed unless the screen is touched.
   sliders[0].focus(!matchMedia('(pointer: coarse)').matches);
 
@@ -64,6 +75,18 @@ async function startPage() {
   document.body.dataset.ready = 'true';
   markReady();
   window.dispatchEvent(new Event('tessaro-ready'));
+}
+
+// Lets the browser paint what is laid out so far before going on; at once
+// where it paints nothing (a page in the background).
+function afterPaint() {
+  if (document.visibilityState !== 'visible') return Promise.resolve();
+  return new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+}
+
+// Ends the current task, so input and painting are not held up behind the next step.
+function nextTask() {
+  return new Promise((done) => setTimeout(done, 0));
 }
 
 startPage();

@@ -23,9 +23,7 @@ export async function startModule(create) {
     return null;
   }
   try {
-    const module = await create();
-    if (module.startFailure) throw module.startFailure;
-    return module;
+    return await create();
   } catch (e) {
     fail(`Das Programm dieser Seite ließ sich nicht starten (${e?.message ?? e}). ${currentBrowser}`);
     return null;

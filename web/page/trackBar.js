@@ -109,6 +109,10 @@ export function makeTrackBar(d, look, change) {
 
   // Each run is announced on the slider as a 'tessaro-change' event, after it.
   let position = d.position;
+  const placeThumb = () => {
+    thumb.style.top = px(first + (position - d.minimum) * step - look.thumbLength / 2);
+  };
+  placeThumb(); // where the window starts it, before the start is shown
   // A − and a + beside the slider, where the pointer is coarse. The highest
   // value is at the top, so "lower" moves the thumb down, as ArrowDown does;
   // each is blocked at the end it moves towards.
@@ -145,7 +149,7 @@ export function makeTrackBar(d, look, change) {
     show(v) {
       el.setAttribute('aria-valuenow', String(v.value));
       el.setAttribute('aria-valuetext', v.text);
-      thumb.style.top = px(first + (position - d.minimum) * step - look.thumbLength / 2);
+      placeThumb();
     },
   };
 

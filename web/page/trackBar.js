@@ -105,10 +105,11 @@ export function makeTrackBar(d, look, change) {
   });
 
   // Each run is announced on the slider as a 'tessaro-change' event, after it.
+  // A step button's press hands `change` what the step did as well.
   let position = d.position;
-  const moveTo = (p) => {
+  const moveTo = (p, step) => {
     position = p;
-    change(position);
+    change(position, step);
     el.dispatchEvent(new CustomEvent('tessaro-change', { detail: position }));
   };
   // A − and a + beside the slider, where the pointer is coarse. The highest
@@ -117,11 +118,29 @@ export function makeTrackBar(d, look, change) {
     ['raise', -1],
     ['lower', 1],
   ].map(([role, lines]) =>
-    makeStepButton(d, role, () => moveTo(within(d, position + lines * d.lineStep)), () => moveTo(position)),
+    makeStepButton(
+      d,
+      role,
+      () => {
+        const target = within(d, position + lines * d.lineStep);
+        const end = lines < 0 ? d.minimum : d.maximum;
+        moveTo(target, { atEnd: target === end, endReached: d.stepButtons[role].endReached });
+      },
+      () => moveTo(position),
+    ),
   );
+  // The slider and its buttons as one toolbar: a screen reader stays in the
+  // mode it uses for the slider when the focus moves on to a button.
+  const group = document.createElement('div');
+  group.className = 'track-bar-group';
+  group.setAttribute('role', 'toolbar');
+  group.setAttribute('aria-orientation', 'vertical');
+  group.setAttribute('aria-label', d.accessibleName);
+  group.append(el, ...buttons);
   const slider = {
     el,
     buttons,
+    group,
     name: d.name,
     get position() {
       return position;

@@ -30,7 +30,8 @@ QRect toQRect(WindowRect r) {
 
 TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent)
     : QWidget(parent),
-      operatingPoint_({RasterCanvas::PixelOrder::Rgb32, toCanvasColor(WindowPalette::choose(palette()).color(QPalette::Button)),
+      operatingPoint_({RasterCanvas::PixelOrder::Rgb32,
+                       toCanvasColor(WindowPalette::choose(palette()).color(QPalette::Button)),
                        QLocale().decimalPoint().toStdString(), devicePixelRatioF(),
                        [this](std::string_view label, std::string_view text) {
                            return design_.toDesign(labels_.textWidth(label, text));

@@ -40,7 +40,8 @@ inline constexpr std::string_view fanLevelReadoutDescription = "Eingestellte Lü
 inline constexpr std::string_view pressureReadoutDescription = "Eingestellte externe Pressung";
 inline constexpr std::string_view flowReadoutDescription = "Effektiver Volumenstrom am Betriebspunkt";
 
-// How a slider runs, from its scale: "…, von 99 Prozent oben bis 15 Prozent unten, in Schritten von 1 Prozent".
+// How a slider runs, from its scale: "…, von 99 Prozent oben bis 15 Prozent unten, in Schritten von 1
+// Prozent".
 std::string fanLevelSliderDescription();
 std::string pressureSliderDescription();
 

@@ -169,12 +169,10 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
     json.endArray();
     json.beginArray("trackBars");
     writeTrackBar(json, WindowLayout::trackBar1, "fan_level", WindowLayout::fanLevelReadout,
-                  SpokenTexts::fanLevelSliderName,
-                  SpokenTexts::fanLevelSliderDescription(),
+                  SpokenTexts::fanLevelSliderName, SpokenTexts::fanLevelSliderDescription(),
                   {SpokenTexts::fanLevelLowerName, SpokenTexts::fanLevelRaiseName});
     writeTrackBar(json, WindowLayout::trackBar2, "pressure", WindowLayout::pressureReadout,
-                  SpokenTexts::pressureSliderName,
-                  SpokenTexts::pressureSliderDescription(),
+                  SpokenTexts::pressureSliderName, SpokenTexts::pressureSliderDescription(),
                   {SpokenTexts::pressureLowerName, SpokenTexts::pressureRaiseName});
     json.endArray();
     json.beginObject("trackBarLook")

@@ -23,7 +23,8 @@ namespace {
 QPalette darkPalette() {
     QPalette p;
     const auto set = [&](QPalette::ColorRole role, QColor c) {
-        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(group, role, c);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, role, c);
     };
     set(QPalette::Window, QColor(59, 59, 59));
     set(QPalette::WindowText, QColor(240, 240, 240));
@@ -56,7 +57,9 @@ std::unique_ptr<TZirvel_Utility_Tessaro_Q40_P_V> shownWindow() {
 // The application's palette for the length of a test.
 class UnderPalette {
 public:
-    explicit UnderPalette(const QPalette& p) : before_(QApplication::palette()) { QApplication::setPalette(p); }
+    explicit UnderPalette(const QPalette& p) : before_(QApplication::palette()) {
+        QApplication::setPalette(p);
+    }
     ~UnderPalette() { QApplication::setPalette(before_); }
     UnderPalette(const UnderPalette&) = delete;
     UnderPalette& operator=(const UnderPalette&) = delete;
@@ -112,9 +115,10 @@ TEST(WindowUnderADarkPalette, KeepsTheDesignsLightLookAndEveryTextReads) {
         auto* label = w->findChild<QLabel*>(QString::fromLatin1(d.name.data(), qsizetype(d.name.size())));
         ASSERT_NE(label, nullptr);
         const Measured m = measure(shown, label->geometry());
-        std::printf("%-8s %-58s ink (%3d,%3d,%3d) on (%3d,%3d,%3d): %5.2f : 1\n", label->objectName().toUtf8().data(),
-                    label->text().toUtf8().data(), m.ink.red, m.ink.green, m.ink.blue, m.background.red,
-                    m.background.green, m.background.blue, m.contrast);
+        std::printf("%-8s %-58s ink (%3d,%3d,%3d) on (%3d,%3d,%3d): %5.2f : 1\n",
+                    label->objectName().toUtf8().data(), label->text().toUtf8().data(), m.ink.red,
+                    m.ink.green, m.ink.blue, m.background.red, m.background.green, m.background.blue,
+                    m.contrast);
         const CanvasColor designColour = WindowLayout::textColour(d.colour, clBlack);
         EXPECT_EQ(m.ink, designColour) << label->objectName().toStdString() << ": the design's own colour";
         EXPECT_DOUBLE_EQ(m.contrast, Contrast::ratio(designColour, m.background))
@@ -130,15 +134,20 @@ TEST(WindowUnderADarkPalette, KeepsTheDesignsLightLookAndEveryTextReads) {
         // The window may stand scaled to fit the screen; the look's lengths are the design's.
         const double scale = bar.width() / double(WindowLayout::trackBar1.rect.width);
         const auto at = [&](int designX) { return bar.left() + int(designX * scale); };
-        const QRect ticks(at(TrackBarLook::ticksLeft), bar.top(), at(TrackBarLook::ticksLeft + TrackBarLook::tickLength) - at(TrackBarLook::ticksLeft) + 1, bar.height());
-        const QRect groove(at(TrackBarLook::grooveCentre - 4), bar.top() + bar.height() / 2, int(8 * scale), 40);
+        const QRect ticks(
+            at(TrackBarLook::ticksLeft), bar.top(),
+            at(TrackBarLook::ticksLeft + TrackBarLook::tickLength) - at(TrackBarLook::ticksLeft) + 1,
+            bar.height());
+        const QRect groove(at(TrackBarLook::grooveCentre - 4), bar.top() + bar.height() / 2, int(8 * scale),
+                           40);
         for (const auto& [part, area] : {std::pair{"ticks", ticks}, std::pair{"groove", groove}}) {
             const Measured m = measure(shown, area);
             std::printf("%s %-6s ink (%3d,%3d,%3d) on (%3d,%3d,%3d): %5.2f : 1\n", name, part, m.ink.red,
                         m.ink.green, m.ink.blue, m.background.red, m.background.green, m.background.blue,
                         m.contrast);
             EXPECT_GT(m.contrast, 1.5) << name << " " << part << " stand out";
-            EXPECT_DOUBLE_EQ(m.contrast, measure(designed, area).contrast) << name << " " << part << " as designed";
+            EXPECT_DOUBLE_EQ(m.contrast, measure(designed, area).contrast)
+                << name << " " << part << " as designed";
         }
     }
 }

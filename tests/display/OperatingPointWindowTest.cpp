@@ -201,12 +201,14 @@ TEST_P(ViewCases, SlidersSpokenTextsAndChartInWords) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewCases,
     testing::Values(
-        ViewCase{"StartUp", 15, 124, 15, 124, "99 Prozent", "100 Pascal", "Volumenstrom 495 Kubikmeter pro Stunde",
+        ViewCase{"StartUp", 15, 124, 15, 124, "99 Prozent", "100 Pascal",
+                 "Volumenstrom 495 Kubikmeter pro Stunde",
                  "Kennlinie bei 99 Prozent, Betriebspunkt 495 Kubikmeter pro Stunde bei 100 Pascal"},
         ViewCase{"NoOperatingPoint", 99, 1, 99, 1, "15 Prozent", "715 Pascal",
                  "Volumenstrom, das Gerät erreicht bei 15 Prozent und 715 Pascal keinen Betriebspunkt",
                  "Kennlinie bei 15 Prozent, kein Betriebspunkt bei 715 Pascal"},
-        ViewCase{"BeyondTheTops", 3, -20, 15, 1, "99 Prozent", "715 Pascal", "Volumenstrom 14 Kubikmeter pro Stunde",
+        ViewCase{"BeyondTheTops", 3, -20, 15, 1, "99 Prozent", "715 Pascal",
+                 "Volumenstrom 14 Kubikmeter pro Stunde",
                  "Kennlinie bei 99 Prozent, Betriebspunkt 14 Kubikmeter pro Stunde bei 715 Pascal"},
         ViewCase{"BeyondTheBottoms", 100, 141, 99, 140, "15 Prozent", "20 Pascal",
                  "Volumenstrom, das Gerät erreicht bei 15 Prozent und 20 Pascal keinen Betriebspunkt",

@@ -37,7 +37,8 @@ TEST(SpokenTexts, AreWordsWithTheUnitsSpelledOut) {
         {SpokenTexts::fanLevelSliderDescription(),
          "Stellt die Lüfterstufe ein, von 99 Prozent oben bis 15 Prozent unten, in Schritten von 1 Prozent"},
         {SpokenTexts::pressureSliderDescription(),
-         "Stellt die gemessene externe Pressung ein, von 715 Pascal oben bis 20 Pascal unten, in Schritten von 5 "
+         "Stellt die gemessene externe Pressung ein, von 715 Pascal oben bis 20 Pascal unten, in Schritten "
+         "von 5 "
          "Pascal"},
         {SpokenTexts::withUnit(99, fanLevelScale.unit), "99 Prozent"},
         {SpokenTexts::withUnit(100, pressureScale.unit), "100 Pascal"},
@@ -50,18 +51,19 @@ TEST(SpokenTexts, AreWordsWithTheUnitsSpelledOut) {
          "Kennlinie bei 99 Prozent, Betriebspunkt 495 Kubikmeter pro Stunde bei 100 Pascal"},
         {SpokenTexts::chart(25, -236, 300), "Kennlinie bei 25 Prozent, kein Betriebspunkt bei 300 Pascal"},
         {std::string(SpokenTexts::chartDescription),
-         "Diagramm der Lüfterkennlinie, Volumenstrom nach rechts in Kubikmeter pro Stunde, externe Pressung nach "
+         "Diagramm der Lüfterkennlinie, Volumenstrom nach rechts in Kubikmeter pro Stunde, externe Pressung "
+         "nach "
          "oben in Pascal, der grüne Punkt markiert den Betriebspunkt"},
     };
     for (const auto& row : table) {
         EXPECT_EQ(row.text, row.expected);
         EXPECT_TRUE(saysOnlyWords(row.text));
     }
-    for (const auto name : {SpokenTexts::fanLevelLowerName, SpokenTexts::fanLevelRaiseName,
-                            SpokenTexts::pressureLowerName, SpokenTexts::pressureRaiseName,
-                            SpokenTexts::lowestReached, SpokenTexts::highestReached,
-                            SpokenTexts::fanLevelReadoutDescription, SpokenTexts::pressureReadoutDescription,
-                            SpokenTexts::flowReadoutDescription})
+    for (const auto name :
+         {SpokenTexts::fanLevelLowerName, SpokenTexts::fanLevelRaiseName, SpokenTexts::pressureLowerName,
+          SpokenTexts::pressureRaiseName, SpokenTexts::lowestReached, SpokenTexts::highestReached,
+          SpokenTexts::fanLevelReadoutDescription, SpokenTexts::pressureReadoutDescription,
+          SpokenTexts::flowReadoutDescription})
         EXPECT_TRUE(saysOnlyWords(std::string(name)));
     for (const auto& l : SpokenTexts::labelWords) {
         EXPECT_TRUE(saysOnlyWords(std::string(l.words))) << l.label;

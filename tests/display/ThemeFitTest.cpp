@@ -12,7 +12,7 @@ TEST(Contrast, MeasuresAsTheGuidelinesDo) {
     EXPECT_DOUBLE_EQ(Contrast::ratio(clBlack, clWhite), 21);
     EXPECT_DOUBLE_EQ(Contrast::ratio(face, face), 1);
     EXPECT_NEAR(Contrast::ratio(WindowLayout::fuchsia, face), 2.73, 0.005);  // the title as designed
-    EXPECT_NEAR(Contrast::ratio(WindowLayout::blue, face), 7.47, 0.005);    // the instructions
+    EXPECT_NEAR(Contrast::ratio(WindowLayout::blue, face), 7.47, 0.005);     // the instructions
 }
 
 TEST(Contrast, DarkensAColourJustEnoughToReadAsText) {
@@ -32,10 +32,14 @@ TEST(ThemeFit, KeepsTheSystemsColoursOnlyWhereTheDesignReadsOnThem) {
         bool reads;
     } cases[] = {
         {"black on white", {clWhite, clBlack, clBlack}, true},
-        {"a dark theme: blue instructions on a dark face", {{59, 59, 59}, {240, 240, 240}, {30, 30, 30}}, false},
+        {"a dark theme: blue instructions on a dark face",
+         {{59, 59, 59}, {240, 240, 240}, {30, 30, 30}},
+         false},
         {"light grey text on a light face", {face, {150, 150, 150}, clBlack}, false},
         {"a faint groove", {clWhite, clBlack, {200, 200, 200}}, false},
-        {"Fusion's light palette: its groove under 3 : 1, the design kept", {face, clBlack, {160, 160, 160}}, false},
+        {"Fusion's light palette: its groove under 3 : 1, the design kept",
+         {face, clBlack, {160, 160, 160}},
+         false},
         {"a warm light face with a dark groove edge", {{230, 200, 170}, clBlack, {90, 70, 50}}, true},
         {"a mid-grey face the blue cannot stand on", {{128, 128, 128}, clBlack, clBlack}, false},
     };

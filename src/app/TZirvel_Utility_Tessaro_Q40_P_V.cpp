@@ -3,11 +3,13 @@
 #include "BundledFonts.h"
 #include "ChartView.h"
 #include "FittedLabel.h"
+#include "QtColour.h"
 #include "QtText.h"
 #include "TrackBar.h"
 #include "WindowAccessibility.h"
 #include "WindowFit.h"
 #include "WindowLayout.h"
+#include "WindowPalette.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -24,20 +26,12 @@ QRect toQRect(WindowRect r) {
     return {r.left, r.top, r.width, r.height};
 }
 
-QColor toQColor(CanvasColor c) {
-    return {c.red, c.green, c.blue};
-}
-
-CanvasColor toCanvasColor(const QColor& c) {
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
-
 }  // namespace
 
 TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent)
     : QWidget(parent),
-      operatingPoint_({RasterCanvas::PixelOrder::Rgb32, toCanvasColor(palette().color(QPalette::Button)),
+      operatingPoint_({RasterCanvas::PixelOrder::Rgb32,
+                       toCanvasColor(WindowPalette::choose(palette()).color(QPalette::Button)),
                        QLocale().decimalPoint().toStdString(), devicePixelRatioF(),
                        [this](std::string_view label, std::string_view text) {
                            return design_.toDesign(labels_.textWidth(label, text));
@@ -49,7 +43,7 @@ TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent
     windowFont.setPixelSize(WindowLayout::windowFontPixels);
     design_.setFont(this, windowFont);
     // The background, and with it every label's, in the button-face colour.
-    QPalette face = palette();
+    QPalette face = WindowPalette::choose(palette());
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         face.setColor(group, QPalette::Window, face.color(group, QPalette::Button));
     setPalette(face);
@@ -57,7 +51,7 @@ TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent
     WindowAccessibility::installFactories();
     createControls(family);
     accessibility_ = std::make_unique<WindowAccessibility>(
-        WindowAccessibility::Controls{TrackBar1, TrackBar2, Label2, Label4, Label9, Image1});
+        WindowAccessibility::Controls{TrackBar1, TrackBar2, Label2, Label4, Label9, Image1, this});
     accessibility_->describe();
     move(WindowLayout::left, WindowLayout::top);
     resize(WindowLayout::outerWidth, WindowLayout::outerHeight);  // the client area until the frame is known

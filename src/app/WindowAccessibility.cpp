@@ -30,10 +30,13 @@ void WindowAccessibility::describe() {
     };
     c_.pressureSlider->unit = toQString(pressureScale.unit);
     c_.pressureSlider->setAccessibleName(toQString(SpokenTexts::pressureSliderName));
-    c_.fanLevelReadout->setAccessibleDescription(QStringLiteral("Eingestellte Lüfterstufe"));
-    c_.pressureReadout->setAccessibleDescription(QStringLiteral("Eingestellte externe Pressung"));
-    c_.flowReadout->setAccessibleDescription(QStringLiteral("Effektiver Volumenstrom am Betriebspunkt"));
+    c_.fanLevelReadout->setAccessibleDescription(toQString(SpokenTexts::fanLevelReadoutDescription));
+    c_.pressureReadout->setAccessibleDescription(toQString(SpokenTexts::pressureReadoutDescription));
+    c_.flowReadout->setAccessibleDescription(toQString(SpokenTexts::flowReadoutDescription));
     c_.chart->setAccessibleDescription(toQString(SpokenTexts::chartDescription));
+    for (const auto& l : SpokenTexts::labelWords)
+        if (auto* label = c_.window->findChild<QWidget*>(toQString(l.label)))
+            label->setAccessibleName(toQString(l.words));
 }
 
 void WindowAccessibility::update(const OperatingPointWindow::Spoken& spoken) {

@@ -18,6 +18,7 @@ public:
         QWidget* pressureReadout;  // Label4
         QWidget* flowReadout;      // Label9
         QWidget* chart;            // Image1
+        QWidget* window;           // its labels by name
     };
 
     // Before any control exists: Qt caches a control's accessible interface

@@ -1,8 +1,11 @@
 #include "WindowAccessible.h"
 
 #include "ChartView.h"
+#include "QtText.h"
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
 #include "WindowLayout.h"
+
+#include <algorithm>
 
 WindowAccessible::WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
@@ -20,13 +23,24 @@ void WindowAccessible::installFactory() {
     });
 }
 
+namespace {
+
+// A read-out's caption is heard with the read-out's words, not as a line of its own.
+bool isReadoutCaption(const QWidget* w) {
+    const QString name = w->objectName();
+    return std::any_of(WindowLayout::readoutCaptions.begin(), WindowLayout::readoutCaptions.end(),
+                       [&](std::string_view caption) { return name == toQString(caption); });
+}
+
+}  // namespace
+
 // Before the window is first shown every control counts that will show with it.
 // The chart's image is no control: the chart area under it speaks for it.
 QList<QWidget*> WindowAccessible::shownControls() const {
     QList<QWidget*> shown;
     for (QObject* o : widget()->children())
-        if (auto* w = qobject_cast<QWidget*>(o);
-            w && !w->isWindow() && w->isVisibleTo(widget()) && !dynamic_cast<ChartView*>(w))
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(widget()) &&
+                                                 !dynamic_cast<ChartView*>(w) && !isReadoutCaption(w))
             shown.append(w);
     return shown;
 }

@@ -35,7 +35,7 @@ public:
         std::string_view name;
         int position;
         int value;              // what the position stands for: the slider's level, the pressure
-        std::string valueText;  // the value with its unit, "99 %"
+        std::string valueText;  // the value with its unit in words, "99 Prozent"
     };
 
     // What a screen reader hears of the read-outs and the chart.

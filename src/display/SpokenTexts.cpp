@@ -22,8 +22,15 @@ std::string SpokenTexts::pressureSliderDescription() {
     return runs("die gemessene externe Pressung", pressureScale);
 }
 
+std::string_view SpokenTexts::unitInWords(std::string_view unit) {
+    if (unit == Units::percent) return "Prozent";
+    if (unit == Units::pascal) return "Pascal";
+    if (unit == Units::flow) return "Kubikmeter pro Stunde";
+    return unit;
+}
+
 std::string SpokenTexts::withUnit(std::int64_t value, std::string_view unit) {
-    return std::to_string(value) + " " + std::string(unit);
+    return std::to_string(value) + " " + std::string(unitInWords(unit));
 }
 
 std::string SpokenTexts::fanLevelReadout(std::int32_t fanLevel) {
@@ -34,12 +41,15 @@ std::string SpokenTexts::pressureReadout(std::int32_t pressure) {
     return "Externe Pressung " + withUnit(pressure, pressureScale.unit);
 }
 
-std::string SpokenTexts::flowReadout(std::int32_t flow) {
-    return "Volumenstrom " + withUnit(flow, Units::flow);
+std::string SpokenTexts::flowReadout(std::int32_t flow, std::int32_t fanLevel, std::int32_t pressure) {
+    if (isOperatingPoint(flow)) return "Volumenstrom " + withUnit(flow, Units::flow);
+    return "Volumenstrom, das Gerät erreicht bei " + withUnit(fanLevel, fanLevelScale.unit) + " und " +
+           withUnit(pressure, pressureScale.unit) + " keinen Betriebspunkt";
 }
 
 std::string SpokenTexts::chart(std::int32_t fanLevel, std::int32_t flow, std::int32_t pressure) {
+    const std::string at = " bei " + withUnit(pressure, pressureScale.unit);
     return "Kennlinie bei " + withUnit(fanLevel, fanLevelScale.unit) +
-           (flow > 0 ? ", Betriebspunkt " : ", kein Betriebspunkt: ") + withUnit(flow, Units::flow) +
-           " bei " + withUnit(pressure, pressureScale.unit);
+           (isOperatingPoint(flow) ? ", Betriebspunkt " + withUnit(flow, Units::flow) + at
+                                   : ", kein Betriebspunkt" + at);
 }

@@ -115,6 +115,11 @@ static_assert([] {
 }());
 // The flow read-out's caption, to its right.
 inline constexpr std::string_view flowCaption = "Label13";
+// The captions under and beside the read-outs: "(Lüfterstufe)", "(ext." and
+// "Pressung)", "(eff. Volumenstrom)". A screen reader hears their words with
+// the read-out's own, as one line.
+inline constexpr std::array<std::string_view, 4> readoutCaptions{"Label10", "Label11", "Label12",
+                                                                 flowCaption};
 
 // The picture control whose bounds are the chart area; it paints nothing itself.
 inline constexpr std::string_view image1Name = "Image1";

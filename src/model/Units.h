@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The units as the window writes them after its numbers, shown and spoken alike.
+// The units as the window writes them after its numbers; a screen reader hears
+// them in words (SpokenTexts).
 namespace Units {
 
 inline constexpr std::string_view percent = "%";

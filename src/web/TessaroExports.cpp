@@ -1,5 +1,6 @@
 // The C functions the page calls. One window per page; a text handed out
 // stays valid until the next call that hands one out.
+#include "Contrast.h"
 #include "JsonWriter.h"
 #include "OperatingPointWindow.h"
 #include "PageFront.h"
@@ -13,6 +14,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -40,10 +42,14 @@ void writeRect(JsonWriter& json, const WindowRect& r) {
 }
 
 void writeStepButton(JsonWriter& json, std::string_view key, const WindowRect& r, std::string_view text,
-                     std::string_view name) {
+                     std::string_view name, std::string_view endReached) {
     json.beginObject(key);
     writeRect(json, r);
-    json.value("text", text).value("fontPixels", StepButtons::fontPixels).value("name", name).endObject();
+    json.value("text", text)
+        .value("fontPixels", StepButtons::fontPixels)
+        .value("name", name)
+        .value("endReached", endReached)
+        .endObject();
 }
 
 struct StepButtonNames {
@@ -51,9 +57,10 @@ struct StepButtonNames {
 };
 
 void writeTrackBar(JsonWriter& json, const WindowLayout::TrackBarDesign& d, std::string_view role,
-                   std::string_view name, const std::string& description, StepButtonNames steps) {
+                   std::string_view readOut, std::string_view name, const std::string& description,
+                   StepButtonNames steps) {
     const SliderScale& s = d.scale;
-    json.beginObject().value("name", d.name).value("role", role);
+    json.beginObject().value("name", d.name).value("role", role).value("readOut", readOut);
     writeRect(json, d.rect);
     json.value("minimum", s.minimum)
         .value("maximum", s.maximum)
@@ -67,9 +74,23 @@ void writeTrackBar(JsonWriter& json, const WindowLayout::TrackBarDesign& d, std:
         .value("repeatDelay", StepButtons::repeatDelayMs)
         .value("repeatInterval", StepButtons::repeatIntervalMs);
     json.beginObject("stepButtons");
-    writeStepButton(json, "lower", StepButtons::lowerRect(d.rect), StepButtons::lowerText, steps.lower);
-    writeStepButton(json, "raise", StepButtons::raiseRect(d.rect), StepButtons::raiseText, steps.raise);
+    writeStepButton(json, "lower", StepButtons::lowerRect(d.rect), StepButtons::lowerText, steps.lower,
+                    SpokenTexts::lowestReached);
+    writeStepButton(json, "raise", StepButtons::raiseRect(d.rect), StepButtons::raiseText, steps.raise,
+                    SpokenTexts::highestReached);
     json.endObject().endObject();
+}
+
+// A label's text in words where a screen reader would spell out its signs, else empty.
+std::string_view spokenWords(std::string_view label) {
+    for (const auto& l : SpokenTexts::labelWords)
+        if (l.label == label) return l.words;
+    return {};
+}
+
+bool heardWithReadOut(std::string_view label) {
+    return std::find(WindowLayout::readoutCaptions.begin(), WindowLayout::readoutCaptions.end(), label) !=
+           WindowLayout::readoutCaptions.end();
 }
 
 std::string_view groupName(PhoneLayout::Group g) {
@@ -125,7 +146,12 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
         json.beginObject().value("name", d.name);
         writeRect(json, d.rect);
         json.value("text", d.text).value("fontPixels", d.fontPixels).value("bold", d.bold);
-        writeColour(json, "colour", WindowLayout::textColour(d.colour, PageLook::windowText));
+        const CanvasColor colour = WindowLayout::textColour(d.colour, PageLook::windowText);
+        writeColour(json, "colour", colour);
+        // Where more contrast is asked for: the same hue, darkened until it reads as text.
+        writeColour(json, "moreContrastColour",
+                    Contrast::darkenedToReach(colour, PageLook::buttonFace, Contrast::forText));
+        json.value("words", spokenWords(d.name)).value("heardWithReadOut", heardWithReadOut(d.name));
         json.endObject();
     }
     json.endArray();
@@ -143,11 +169,11 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
         .endObject();
     json.endArray();
     json.beginArray("trackBars");
-    writeTrackBar(json, WindowLayout::trackBar1, "fan_level", SpokenTexts::fanLevelSliderName,
-                  SpokenTexts::fanLevelSliderDescription(),
+    writeTrackBar(json, WindowLayout::trackBar1, "fan_level", WindowLayout::fanLevelReadout,
+                  SpokenTexts::fanLevelSliderName, SpokenTexts::fanLevelSliderDescription(),
                   {SpokenTexts::fanLevelLowerName, SpokenTexts::fanLevelRaiseName});
-    writeTrackBar(json, WindowLayout::trackBar2, "pressure", SpokenTexts::pressureSliderName,
-                  SpokenTexts::pressureSliderDescription(),
+    writeTrackBar(json, WindowLayout::trackBar2, "pressure", WindowLayout::pressureReadout,
+                  SpokenTexts::pressureSliderName, SpokenTexts::pressureSliderDescription(),
                   {SpokenTexts::pressureLowerName, SpokenTexts::pressureRaiseName});
     json.endArray();
     json.beginObject("trackBarLook")

@@ -76,14 +76,14 @@ TEST_F(WindowFixture, AScreenReaderHearsWhatEveryControlIsAndShows) {
     };
     QWidget* chart = window->findChild<QWidget*>("Image1");
 
-    EXPECT_EQ(name(slider("TrackBar1")), QString::fromUtf8("Lüfterstufe in %"));
-    EXPECT_EQ(value(slider("TrackBar1")), "99 %");
-    EXPECT_EQ(name(slider("TrackBar2")), "Externe Pressung in Pa");
-    EXPECT_EQ(value(slider("TrackBar2")), "100 Pa");
-    EXPECT_EQ(name(label("Label2")), QString::fromUtf8("Lüfterstufe 99 %"));
-    EXPECT_EQ(name(label("Label4")), "Externe Pressung 100 Pa");
-    EXPECT_EQ(name(label("Label9")), "Volumenstrom 495 m3/h");
-    EXPECT_EQ(name(chart), "Kennlinie bei 99 %, Betriebspunkt 495 m3/h bei 100 Pa");
+    EXPECT_EQ(name(slider("TrackBar1")), QString::fromUtf8("Lüfterstufe in Prozent"));
+    EXPECT_EQ(value(slider("TrackBar1")), "99 Prozent");
+    EXPECT_EQ(name(slider("TrackBar2")), "Externe Pressung in Pascal");
+    EXPECT_EQ(value(slider("TrackBar2")), "100 Pascal");
+    EXPECT_EQ(name(label("Label2")), QString::fromUtf8("Lüfterstufe 99 Prozent"));
+    EXPECT_EQ(name(label("Label4")), "Externe Pressung 100 Pascal");
+    EXPECT_EQ(name(label("Label9")), "Volumenstrom 495 Kubikmeter pro Stunde");
+    EXPECT_EQ(name(chart), "Kennlinie bei 99 Prozent, Betriebspunkt 495 Kubikmeter pro Stunde bei 100 Pascal");
     for (QObject* o :
          std::initializer_list<QObject*>{slider("TrackBar1"), slider("TrackBar2"), label("Label2"),
                                          label("Label4"), label("Label9"), chart})
@@ -91,13 +91,13 @@ TEST_F(WindowFixture, AScreenReaderHearsWhatEveryControlIsAndShows) {
 
     QTest::keyClick(slider("TrackBar2"), Qt::Key_Home);  // 715 Pa
     QTest::keyClick(slider("TrackBar1"), Qt::Key_Down);  // 98 %
-    EXPECT_EQ(value(slider("TrackBar2")), "715 Pa");
-    EXPECT_EQ(value(slider("TrackBar1")), "98 %");
-    EXPECT_EQ(name(chart), "Kennlinie bei 98 %, Betriebspunkt 14 m3/h bei 715 Pa");
-    EXPECT_EQ(name(label("Label9")), "Volumenstrom 14 m3/h");
+    EXPECT_EQ(value(slider("TrackBar2")), "715 Pascal");
+    EXPECT_EQ(value(slider("TrackBar1")), "98 Prozent");
+    EXPECT_EQ(name(chart), "Kennlinie bei 98 Prozent, Betriebspunkt 14 Kubikmeter pro Stunde bei 715 Pascal");
+    EXPECT_EQ(name(label("Label9")), "Volumenstrom 14 Kubikmeter pro Stunde");
 
     QTest::keyClick(slider("TrackBar1"), Qt::Key_End);  // 15 %: no operating point
-    EXPECT_EQ(name(chart), "Kennlinie bei 15 %, kein Betriebspunkt: -1932 m3/h bei 715 Pa");
+    EXPECT_EQ(name(chart), "Kennlinie bei 15 Prozent, kein Betriebspunkt bei 715 Pascal");
 
     // The value interface speaks in the slider's unit, and can set it.
     auto* values = QAccessible::queryAccessibleInterface(slider("TrackBar2"))->valueInterface();

@@ -166,6 +166,7 @@ TEST(MainWindowLook, TheBackgroundIsTheButtonFaceColour) {
     const QColor face(230, 200, 170);
     distinct.setColor(QPalette::Window, QColor(200, 220, 240));
     distinct.setColor(QPalette::Button, face);
+    distinct.setColor(QPalette::Dark, QColor(90, 70, 50));  // a groove that reads on it: the palette is kept
     QApplication::setPalette(distinct);
 
     TZirvel_Utility_Tessaro_Q40_P_V w;

@@ -158,8 +158,8 @@ struct ViewCase {
     const char* name;
     int levelPosition, pressurePosition;
     int shownLevelPosition, shownPressurePosition;
-    const char *levelText, *pressureText, *flowText;  // the sliders' values and the spoken read-outs
-    const char* chart;
+    const char *levelText, *pressureText;  // the sliders' values, spoken
+    const char *flowReadout, *chart;
 };
 
 std::ostream& operator<<(std::ostream& os, const ViewCase& c) {
@@ -183,7 +183,7 @@ TEST_P(ViewCases, SlidersSpokenTextsAndChartInWords) {
     EXPECT_EQ(view.pressure.valueText, std::string(c.pressureText));
     EXPECT_EQ(view.spoken.fanLevelReadout, "Lüfterstufe " + std::string(c.levelText));
     EXPECT_EQ(view.spoken.pressureReadout, "Externe Pressung " + std::string(c.pressureText));
-    EXPECT_EQ(view.spoken.flowReadout, "Volumenstrom " + std::string(c.flowText));
+    EXPECT_EQ(view.spoken.flowReadout, c.flowReadout);
     EXPECT_EQ(view.spoken.chart, c.chart);
     // A move redraws the whole chart: the area and the marker's reach around it.
     EXPECT_EQ(view.dirty, (WindowRect{202, 146, 562, 392}));
@@ -200,14 +200,19 @@ TEST_P(ViewCases, SlidersSpokenTextsAndChartInWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewCases,
-    testing::Values(ViewCase{"StartUp", 15, 124, 15, 124, "99 %", "100 Pa", "495 m3/h",
-                             "Kennlinie bei 99 %, Betriebspunkt 495 m3/h bei 100 Pa"},
-                    ViewCase{"NoOperatingPoint", 99, 1, 99, 1, "15 %", "715 Pa", "-1932 m3/h",
-                             "Kennlinie bei 15 %, kein Betriebspunkt: -1932 m3/h bei 715 Pa"},
-                    ViewCase{"BeyondTheTops", 3, -20, 15, 1, "99 %", "715 Pa", "14 m3/h",
-                             "Kennlinie bei 99 %, Betriebspunkt 14 m3/h bei 715 Pa"},
-                    ViewCase{"BeyondTheBottoms", 100, 141, 99, 140, "15 %", "20 Pa", "-15 m3/h",
-                             "Kennlinie bei 15 %, kein Betriebspunkt: -15 m3/h bei 20 Pa"}),
+    testing::Values(
+        ViewCase{"StartUp", 15, 124, 15, 124, "99 Prozent", "100 Pascal",
+                 "Volumenstrom 495 Kubikmeter pro Stunde",
+                 "Kennlinie bei 99 Prozent, Betriebspunkt 495 Kubikmeter pro Stunde bei 100 Pascal"},
+        ViewCase{"NoOperatingPoint", 99, 1, 99, 1, "15 Prozent", "715 Pascal",
+                 "Volumenstrom, das Gerät erreicht bei 15 Prozent und 715 Pascal keinen Betriebspunkt",
+                 "Kennlinie bei 15 Prozent, kein Betriebspunkt bei 715 Pascal"},
+        ViewCase{"BeyondTheTops", 3, -20, 15, 1, "99 Prozent", "715 Pascal",
+                 "Volumenstrom 14 Kubikmeter pro Stunde",
+                 "Kennlinie bei 99 Prozent, Betriebspunkt 14 Kubikmeter pro Stunde bei 715 Pascal"},
+        ViewCase{"BeyondTheBottoms", 100, 141, 99, 140, "15 Prozent", "20 Pascal",
+                 "Volumenstrom, das Gerät erreicht bei 15 Prozent und 20 Pascal keinen Betriebspunkt",
+                 "Kennlinie bei 15 Prozent, kein Betriebspunkt bei 20 Pascal"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Given how wide a text is on screen, the view says where the flow caption

@@ -37,11 +37,11 @@ describe('start', () => {
       lang: document.documentElement.lang,
       caption: document.title,
       title: document.getElementById('Label14').textContent,
-      instruction: document.getElementById('Label15').textContent,
+      instruction: document.querySelector('#Label15 [aria-hidden]').textContent,
       focused: document.activeElement.id,
       chart: document.getElementById('chart').getAttribute('aria-label'),
-      live: document.getElementById('Label9').getAttribute('aria-live'),
-      spoken: [...document.querySelectorAll('.spoken')].map((e) => e.textContent),
+      announcer: document.getElementById('announcer').getAttribute('role'),
+      spoken: ['Label2', 'Label4', 'Label9', 'Label15'].map((id) => document.querySelector(`#${id} .spoken`).textContent),
       hidden: ['Label1', 'Label3', 'Label5', 'Label6', 'Label7', 'Label8'].filter((id) => document.getElementById(id)),
     }));
     assert.deepEqual(facts, {
@@ -50,9 +50,14 @@ describe('start', () => {
       title: 'Zirvel Tessaro Q40 Volumenstrom zu ext. Pressung Tool',
       instruction: 'Anleitung:  1) Lüfterstufe in Prozent einstellen (Schieber rechts)',
       focused: 'TrackBar1',
-      chart: 'Kennlinie bei 99 %, Betriebspunkt 495 m3/h bei 100 Pa',
-      live: 'polite',
-      spoken: ['Lüfterstufe 99 %', 'Externe Pressung 100 Pa', 'Volumenstrom 495 m3/h'],
+      chart: 'Kennlinie bei 99 Prozent, Betriebspunkt 495 Kubikmeter pro Stunde bei 100 Pascal',
+      announcer: 'status',
+      spoken: [
+        'Lüfterstufe 99 Prozent',
+        'Externe Pressung 100 Pascal',
+        'Volumenstrom 495 Kubikmeter pro Stunde',
+        'Anleitung, Schritt 1, Lüfterstufe in Prozent einstellen, Schieber rechts',
+      ],
       hidden: [],
     });
     assert.deepEqual(await page.evaluate(noticesShown), [], 'no notice over the working page');
@@ -153,10 +158,10 @@ describe('keyboard and screen readers', () => {
     }));
     assert.deepEqual(marked, {
       sliders: [
-        ['Lüfterstufe in %', '99', '99 %', 'vertical'],
-        ['Externe Pressung in Pa', '715', '715 Pa', 'vertical'],
+        ['Lüfterstufe in Prozent', '99', '99 Prozent', 'vertical'],
+        ['Externe Pressung in Pascal', '715', '715 Pascal', 'vertical'],
       ],
-      chart: ['img', 'Kennlinie bei 99 %, Betriebspunkt 14 m3/h bei 715 Pa'],
+      chart: ['img', 'Kennlinie bei 99 Prozent, Betriebspunkt 14 Kubikmeter pro Stunde bei 715 Pascal'],
     });
 
     await page.evaluate(() => {
@@ -166,10 +171,15 @@ describe('keyboard and screen readers', () => {
     assert.deepEqual(
       await page.evaluate(() => [
         document.getElementById('chart').getAttribute('aria-label'),
-        // The live region's words follow the flow.
-        ...[...document.querySelectorAll('.spoken')].map((e) => e.textContent),
+        // The read-outs' words follow the state; below zero there is no operating point.
+        ...['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} .spoken`).textContent),
       ]),
-      ['Kennlinie bei 15 %, kein Betriebspunkt: -15 m3/h bei 20 Pa', 'Lüfterstufe 15 %', 'Externe Pressung 20 Pa', 'Volumenstrom -15 m3/h'],
+      [
+        'Kennlinie bei 15 Prozent, kein Betriebspunkt bei 20 Pascal',
+        'Lüfterstufe 15 Prozent',
+        'Externe Pressung 20 Pascal',
+        'Volumenstrom, das Gerät erreicht bei 15 Prozent und 20 Pascal keinen Betriebspunkt',
+      ],
     );
     await page.close();
   });
@@ -187,11 +197,11 @@ describe('keyboard and screen readers', () => {
     walk(tree);
     const sliders = flat.filter((n) => n.role === 'slider').map((n) => [n.name, n.value, n.orientation]);
     assert.deepEqual(sliders, [
-      ['Lüfterstufe in %', 99, 'vertical'],
-      ['Externe Pressung in Pa', 715, 'vertical'],
+      ['Lüfterstufe in Prozent', 99, 'vertical'],
+      ['Externe Pressung in Pascal', 715, 'vertical'],
     ]);
     const chart = flat.find((n) => n.name?.startsWith('Kennlinie'));
-    assert.equal(chart?.name, 'Kennlinie bei 99 %, Betriebspunkt 14 m3/h bei 715 Pa');
+    assert.equal(chart?.name, 'Kennlinie bei 99 Prozent, Betriebspunkt 14 Kubikmeter pro Stunde bei 715 Pascal');
     assert.ok(['img', 'image'].includes(chart.role), `the chart is an image, not ${chart.role}`);
     await page.close();
   });

@@ -7,7 +7,10 @@ import { px, rgb } from './css.js';
 export const textScale = 8;
 
 // The window's visible labels at their design places. A read-out is shown as
-// the window shows it ("495m3/h") and spoken in words ("Volumenstrom 495 m3/h").
+// the window shows it ("495m3/h") and spoken in words, caption and all, as one
+// line ("Volumenstrom 495 Kubikmeter pro Stunde"); its captions are not read
+// apart from it. A label whose signs a screen reader would spell out is read in
+// its words.
 export function makeLabels(stage, design) {
   const shown = {};
   const spoken = {};
@@ -22,11 +25,13 @@ export function makeLabels(stage, design) {
       fontSize: px(d.fontPixels * textScale),
       transform: `scale(${1 / textScale})`,
       fontWeight: d.bold ? 'bold' : 'normal',
-      color: rgb(d.colour),
     });
+    el.style.setProperty('--colour', rgb(d.colour));
+    el.style.setProperty('--more-contrast-colour', rgb(d.moreContrastColour));
+    if (d.heardWithReadOut) el.setAttribute('aria-hidden', 'true');
     // What the window's start computes or places shows with it, not before.
     if (design.readOuts.includes(d.name) || design.captions.some((c) => c.caption === d.name)) el.classList.add('after-start');
-    if (design.readOuts.includes(d.name)) {
+    if (design.readOuts.includes(d.name) || d.words) {
       const text = document.createElement('span');
       text.setAttribute('aria-hidden', 'true');
       const words = document.createElement('span');
@@ -34,6 +39,7 @@ export function makeLabels(stage, design) {
       el.append(text, words);
       shown[d.name] = text;
       spoken[d.name] = words;
+      words.textContent = d.words;
     } else {
       shown[d.name] = el;
     }
@@ -43,9 +49,6 @@ export function makeLabels(stage, design) {
   const title = shown[design.roles.title];
   title.setAttribute('role', 'heading');
   title.setAttribute('aria-level', '1');
-  const flowReadOut = document.getElementById(design.roles.flowReadOut);
-  flowReadOut.setAttribute('aria-live', 'polite');
-  flowReadOut.setAttribute('aria-atomic', 'true');
 
   const update = (elements, texts) => {
     for (const [name, text] of Object.entries(texts)) {

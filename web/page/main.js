@@ -1,3 +1,4 @@
+import { makeAnnouncer } from './announcer.js';
 import { makeChart } from './chart.js';
 import { bindExports } from './exports.js';
 import { loadFonts } from './fonts.js';
@@ -32,15 +33,25 @@ async function startPage() {
     chart.describe(view.chart);
     labels.placeCaptions(tessaro.captionLeft);
     layout.texts();
+    return view;
   };
+  // The focused slider says its own new value; the flow, and after a step
+  // button's press the value too, come from the announcer, each once.
+  const announcer = makeAnnouncer(document.getElementById('page'));
+  let heardFlow;
   const sliders = design.trackBars.map((d) =>
-    makeTrackBar(d, design.trackBarLook, (position) => {
+    makeTrackBar(d, design.trackBarLook, (position, step) => {
       tessaro.move[d.role](position);
       showChart();
-      showView();
+      const view = showView();
+      const flow = view.spoken[design.roles.flowReadOut];
+      const newFlow = flow !== heardFlow && flow;
+      heardFlow = flow;
+      if (step) announcer.say([view.spoken[d.readOut], newFlow, step.atEnd && step.endReached]);
+      else announcer.say([newFlow]);
     }),
   );
-  for (const s of sliders) stage.append(s.el, ...s.buttons); // in tab order
+  for (const s of sliders) stage.append(s.group); // in tab order
 
   const relayout = () => {
     layout.all();
@@ -56,14 +67,17 @@ async function startPage() {
   await afterPaint();
   tessaro.start(); // state, read-outs and the chart
   await nextTask();
-  showView();
+  heardFlow = showView().spoken[design.roles.flowReadOut];
   layout.all(); // again with the read-outs' texts, which move their neighbours
   await nextTask();
   showChart();
   performance.mark('tessaro-first-chart');
   watchViewport(relayout);
   stage.inert = false;
-  // The first in tab order, as in the window; framed unless the screen is touched.
+  // The first in tab order, as in the window; framed unless the screen is
+  // touched. Only once the page has loaded and shown its first values: a
+  // screen reader passes over a focus taken any earlier without a word.
+  await pageLoaded();
   sliders[0].focus(!matchMedia('(pointer: coarse)').matches);
 
   // For the browser tests and the benchmark: the same calls the controls make.
@@ -87,6 +101,16 @@ function afterPaint() {
 // Ends the current task, so input and painting are not held up behind the next step.
 function nextTask() {
   return new Promise((done) => setTimeout(done, 0));
+}
+
+// The document loaded and its first values painted.
+async function pageLoaded() {
+  if (document.readyState !== 'complete') await new Promise((r) => addEventListener('load', r, { once: true }));
+  // A frame, or a moment where a hidden tab draws none.
+  await new Promise((r) => {
+    requestAnimationFrame(() => r());
+    setTimeout(r, 100);
+  });
 }
 
 startPage();

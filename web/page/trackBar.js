@@ -108,31 +108,46 @@ export function makeTrackBar(d, look, change) {
   });
 
   // Each run is announced on the slider as a 'tessaro-change' event, after it.
+  // A step button's press hands `change` what the step did as well.
   let position = d.position;
   const placeThumb = () => {
     thumb.style.top = px(first + (position - d.minimum) * step - look.thumbLength / 2);
   };
   placeThumb(); // where the window starts it, before the start is shown
-  // A − and a + beside the slider, where the pointer is coarse. The highest
-  // value is at the top, so "lower" moves the thumb down, as ArrowDown does;
-  // each is blocked at the end it moves towards.
-  const moveTo = (p) => {
+  const moveTo = (p, step) => {
     position = p;
     for (const b of buttons) b.block(position === b.end);
-    change(position);
+    change(position, step);
     el.dispatchEvent(new CustomEvent('tessaro-change', { detail: position }));
   };
   const buttons = [
     ['raise', -1, d.minimum],
     ['lower', 1, d.maximum],
   ].map(([role, lines, end]) => ({
-    ...makeStepButton(d, role, () => moveTo(within(d, position + lines * d.lineStep)), () => moveTo(position)),
+    ...makeStepButton(
+      d,
+      role,
+      () => {
+        const target = within(d, position + lines * d.lineStep);
+        moveTo(target, { atEnd: target === end, endReached: d.stepButtons[role].endReached });
+      },
+      () => moveTo(position),
+    ),
     end,
   }));
   for (const b of buttons) b.block(position === b.end);
+  // The slider and its buttons as one toolbar: a screen reader stays in the
+  // mode it uses for the slider when the focus moves on to a button.
+  const group = document.createElement('div');
+  group.className = 'track-bar-group';
+  group.setAttribute('role', 'toolbar');
+  group.setAttribute('aria-orientation', 'vertical');
+  group.setAttribute('aria-label', d.accessibleName);
+  group.append(el, ...buttons.map((b) => b.el));
   const slider = {
     el,
     buttons: buttons.map((b) => b.el),
+    group,
     name: d.name,
     get position() {
       return position;

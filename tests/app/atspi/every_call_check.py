@@ -257,17 +257,18 @@ class SettingAValue(unittest.TestCase):
         return self.program.call(path, VALUE, "SetCurrentValue", "d", (dbus.Double(value),))
 
     def test_values_are_clamped_rounded_and_shown(self):
-        level, pressure = "Lüfterstufe in %", "Externe Pressung in Pa"
-        cases = [  # slider, sent, by Properties.Set, expected value, read-out, flow at the end
-            (pressure, 1e9, False, 715, "Externe Pressung 715 Pa", None),
-            (level, 98.4, True, 98, "Lüfterstufe 98 %", 14),
-            (level, -3, False, 15, "Lüfterstufe 15 %", -1932),
-            (level, 57.5, False, 58, "Lüfterstufe 58 %", None),  # halfway: the higher value
-            (pressure, 302.5, True, 305, "Externe Pressung 305 Pa", None),
-            (pressure, 102.4, False, 100, "Externe Pressung 100 Pa", None),
-            (level, float("inf"), False, 99, "Lüfterstufe 99 %", 495),
-            (pressure, float("-inf"), True, 20, "Externe Pressung 20 Pa", None),
-            (pressure, 100, False, 100, "Externe Pressung 100 Pa", 495),
+        level, pressure = "Lüfterstufe in Prozent", "Externe Pressung in Pascal"
+        no_point = "Volumenstrom, das Gerät erreicht bei 15 Prozent und 715 Pascal keinen Betriebspunkt"
+        cases = [  # slider, sent, by Properties.Set, expected value, read-out, flow read-out at the end
+            (pressure, 1e9, False, 715, "Externe Pressung 715 Pascal", None),
+            (level, 98.4, True, 98, "Lüfterstufe 98 Prozent", "Volumenstrom 14 Kubikmeter pro Stunde"),
+            (level, -3, False, 15, "Lüfterstufe 15 Prozent", no_point),
+            (level, 57.5, False, 58, "Lüfterstufe 58 Prozent", None),  # halfway: the higher value
+            (pressure, 302.5, True, 305, "Externe Pressung 305 Pascal", None),
+            (pressure, 102.4, False, 100, "Externe Pressung 100 Pascal", None),
+            (level, float("inf"), False, 99, "Lüfterstufe 99 Prozent", "Volumenstrom 495 Kubikmeter pro Stunde"),
+            (pressure, float("-inf"), True, 20, "Externe Pressung 20 Pascal", None),
+            (pressure, 100, False, 100, "Externe Pressung 100 Pascal", "Volumenstrom 495 Kubikmeter pro Stunde"),
         ]
         for slider, sent, by_property, expected, readout, flow in cases:
             with self.subTest(slider=slider, sent=sent):
@@ -275,22 +276,22 @@ class SettingAValue(unittest.TestCase):
                 self.assertNotIsInstance(self.set_value(slider, sent, by_property), Error)
                 time.sleep(0.3)
                 self.assertEqual(self.program.get(path, VALUE, "CurrentValue"), expected)
-                unit = "%" if slider == level else "Pa"
+                unit = "Prozent" if slider == level else "Pascal"
                 self.assertEqual(self.program.get(path, VALUE, "Text"), "%d %s" % (expected, unit))
                 self.assertEqual(self.program.call(path, PROPERTIES, "GetAll", "s", (VALUE,))["Text"],
                                  "%d %s" % (expected, unit))
                 self.assertEqual(self.program.named("label", readout.rsplit(" ", 2)[0] + " "), [readout])
-                flows = self.program.named("label", "Volumenstrom ")
+                flows = self.program.named("label", "Volumenstrom")
                 self.assertEqual(len(flows), 1)
                 if flow is not None:
-                    self.assertEqual(flows, ["Volumenstrom %d m3/h" % flow])
+                    self.assertEqual(flows, [flow])
                 chart = self.program.named(None, "Kennlinie")
                 level_now = self.program.get(self.sliders[level], VALUE, "CurrentValue")
                 pressure_now = self.program.get(self.sliders[pressure], VALUE, "CurrentValue")
-                flow_now = int(flows[0].split()[1])
+                words = flows[0].split()
+                point = "Betriebspunkt %s Kubikmeter pro Stunde" % words[1] if words[1].isdigit() else "kein Betriebspunkt"
                 self.assertEqual(len(chart), 1)
-                self.assertTrue(chart[0].startswith("Kennlinie bei %d %%," % level_now), chart)
-                self.assertTrue(chart[0].endswith(" %d m3/h bei %d Pa" % (flow_now, pressure_now)), chart)
+                self.assertEqual(chart[0], "Kennlinie bei %d Prozent, %s bei %d Pascal" % (level_now, point, pressure_now))
                 for p in self.sliders.values():  # what a screen reader speaks after the step
                     self.assertEqual(self.program.get(p, ACCESSIBLE, "Description"), flows[0])
 

@@ -93,33 +93,41 @@ class Window(unittest.TestCase):
         self.assertEqual(self.window.getRole(), pyatspi.ROLE_FRAME)
         self.assertEqual(self.window.name, CAPTION)
         roles = sorted(c.getRoleName() for c in self.window)
-        self.assertEqual(roles.count("label"), 11)
+        # Title, instructions and read-outs; the read-outs' captions are heard with them.
+        self.assertEqual(roles.count("label"), 7)
         self.assertEqual(roles.count("slider"), 2)
-        self.assertEqual(len(roles), 14)
+        self.assertEqual(len(roles), 10)
         self.assertNotIn("push button", roles)  # the hidden buttons are left out
         for c in self.window:  # nor the hidden labels: design texts and bare numbers
             self.assertNotRegex(c.name, r"^Label|upper|^[-0-9.,]+(%|m3/h)$")
         for c in self.window:
             self.assertTrue(c.getState().contains(pyatspi.STATE_SHOWING), c.name)
             self.assertTrue(c.name, c.getRoleName())  # nothing nameless, such as the chart's drawing surface
+        for c in self.window:  # words only: no signs a screen reader would spell out
+            for text in (c.name, c.description, attributes(c).get("valuetext", "")):
+                self.assertNotRegex(text, r"[()\[\]:;/%-]|m3|\bPa\b", c.name)
+        self.assertEqual(sorted(c.name for c in self.window if c.name.startswith(("Anleitung", "Schritt"))), [
+            "Anleitung, Schritt 1, Lüfterstufe in Prozent einstellen, Schieber rechts",
+            "Schritt 2, Messwert externe Pressung einstellen, Schieber links",
+            "Schritt 3, Volumenstrom unten ablesen"])
 
-        level, pressure = self.slider("Lüfterstufe in %"), self.slider("Externe Pressung in Pa")
+        level, pressure = self.slider("Lüfterstufe in Prozent"), self.slider("Externe Pressung in Pascal")
         self.assertEqual(level.queryValue().currentValue, 99)
         self.assertEqual((level.queryValue().minimumValue, level.queryValue().maximumValue), (15, 99))
-        self.assertEqual(attributes(level)["valuetext"], "99 %")
+        self.assertEqual(attributes(level)["valuetext"], "99 Prozent")
         self.assertEqual(pressure.queryValue().currentValue, 100)
         self.assertEqual((pressure.queryValue().minimumValue, pressure.queryValue().maximumValue), (20, 715))
-        self.assertEqual(attributes(pressure)["valuetext"], "100 Pa")
+        self.assertEqual(attributes(pressure)["valuetext"], "100 Pascal")
         for s in (level, pressure):
-            self.assertEqual(s.description, "Volumenstrom 495 m3/h")
+            self.assertEqual(s.description, "Volumenstrom 495 Kubikmeter pro Stunde")
         press()  # the window gets the keyboard: the fan-level slider has the focus
         self.assertTrue(wait_for(lambda: level.getState().contains(pyatspi.STATE_FOCUSED), seconds=5))
 
-        self.control(pyatspi.ROLE_LABEL, "Lüfterstufe 99 %")
-        self.control(pyatspi.ROLE_LABEL, "Externe Pressung 100 Pa")
-        self.control(pyatspi.ROLE_LABEL, "Volumenstrom 495 m3/h")
+        self.control(pyatspi.ROLE_LABEL, "Lüfterstufe 99 Prozent")
+        self.control(pyatspi.ROLE_LABEL, "Externe Pressung 100 Pascal")
+        self.control(pyatspi.ROLE_LABEL, "Volumenstrom 495 Kubikmeter pro Stunde")
         chart = [c for c in self.window if c.name.startswith("Kennlinie")]
-        self.assertEqual([c.name for c in chart], ["Kennlinie bei 99 %, Betriebspunkt 495 m3/h bei 100 Pa"])
+        self.assertEqual([c.name for c in chart], ["Kennlinie bei 99 Prozent, Betriebspunkt 495 Kubikmeter pro Stunde bei 100 Pascal"])
         self.assertEqual(chart[0].getRole(), pyatspi.ROLE_IMAGE)
         self.assertTrue(chart[0].description)
 
@@ -137,12 +145,12 @@ class Window(unittest.TestCase):
             press("Down")  # 98 %: the flow stays 495 (96 to 99 % give the 95 % flow)
             wait_for(lambda: len(events) >= 3)
             self.assertEqual(events, [
-                ("object:property-change:accessible-value", "Lüfterstufe in %", None),
-                ("object:property-change:accessible-name", "Lüfterstufe 98 %", "Lüfterstufe 98 %"),
-                ("object:property-change:accessible-name", "Kennlinie bei 98 %, Betriebspunkt 495 m3/h bei 100 Pa",
-                 "Kennlinie bei 98 %, Betriebspunkt 495 m3/h bei 100 Pa"),
+                ("object:property-change:accessible-value", "Lüfterstufe in Prozent", None),
+                ("object:property-change:accessible-name", "Lüfterstufe 98 Prozent", "Lüfterstufe 98 Prozent"),
+                ("object:property-change:accessible-name", "Kennlinie bei 98 Prozent, Betriebspunkt 495 Kubikmeter pro Stunde bei 100 Pascal",
+                 "Kennlinie bei 98 Prozent, Betriebspunkt 495 Kubikmeter pro Stunde bei 100 Pascal"),
             ])
-            self.assertEqual(attributes(self.slider("Lüfterstufe in %"))["valuetext"], "98 %")
+            self.assertEqual(attributes(self.slider("Lüfterstufe in Prozent"))["valuetext"], "98 Prozent")
 
             events.clear()
             press("Tab", "Home")  # the pressure slider to 715 Pa: flow 14
@@ -150,34 +158,37 @@ class Window(unittest.TestCase):
             value = [e for e in events if e[0].endswith("accessible-value")]
             described = [e for e in events if e[0].endswith("accessible-description")]
             named = sorted(e[2] for e in events if e[0].endswith("accessible-name"))
-            self.assertEqual(value, [("object:property-change:accessible-value", "Externe Pressung in Pa", None)])
+            self.assertEqual(value, [("object:property-change:accessible-value", "Externe Pressung in Pascal", None)])
             # The new flow as the sliders' description: a screen reader speaks it for the focused one.
             self.assertEqual(sorted(described), [
-                ("object:property-change:accessible-description", "Externe Pressung in Pa", "Volumenstrom 14 m3/h"),
-                ("object:property-change:accessible-description", "Lüfterstufe in %", "Volumenstrom 14 m3/h"),
+                ("object:property-change:accessible-description", "Externe Pressung in Pascal", "Volumenstrom 14 Kubikmeter pro Stunde"),
+                ("object:property-change:accessible-description", "Lüfterstufe in Prozent", "Volumenstrom 14 Kubikmeter pro Stunde"),
             ])
-            self.assertEqual(named, ["Externe Pressung 715 Pa", "Kennlinie bei 98 %, Betriebspunkt 14 m3/h bei 715 Pa",
-                                     "Volumenstrom 14 m3/h"])
+            self.assertEqual(named, ["Externe Pressung 715 Pascal", "Kennlinie bei 98 Prozent, Betriebspunkt 14 Kubikmeter pro Stunde bei 715 Pascal",
+                                     "Volumenstrom 14 Kubikmeter pro Stunde"])
         finally:
             pyatspi.Registry.deregisterEventListener(record, *kinds)
 
-        pressure = self.slider("Externe Pressung in Pa")
+        pressure = self.slider("Externe Pressung in Pascal")
         self.assertTrue(wait_for(lambda: pressure.getState().contains(pyatspi.STATE_FOCUSED), seconds=5))
         self.assertEqual(pressure.queryValue().currentValue, 715)
-        self.assertEqual(attributes(pressure)["valuetext"], "715 Pa")
-        self.control(pyatspi.ROLE_LABEL, "Externe Pressung 715 Pa")
-        self.control(pyatspi.ROLE_LABEL, "Volumenstrom 14 m3/h")
+        self.assertEqual(attributes(pressure)["valuetext"], "715 Pascal")
+        self.control(pyatspi.ROLE_LABEL, "Externe Pressung 715 Pascal")
+        self.control(pyatspi.ROLE_LABEL, "Volumenstrom 14 Kubikmeter pro Stunde")
 
     def test_3_left_and_right_and_no_operating_point(self):
         press("Tab", "End")  # the fan-level slider to 15 %: at 715 Pa no operating point
-        self.control(pyatspi.ROLE_LABEL, "Volumenstrom -1932 m3/h")
+        no_point = "Volumenstrom, das Gerät erreicht bei 15 Prozent und 715 Pascal keinen Betriebspunkt"
+        self.control(pyatspi.ROLE_LABEL, no_point)
+        # What a screen reader speaks after the step: no number below zero, that there is no operating point.
+        self.assertTrue(wait_for(lambda: self.slider("Lüfterstufe in Prozent").description == no_point, seconds=5))
         chart = [c.name for c in self.window if c.name.startswith("Kennlinie")]
-        self.assertEqual(chart, ["Kennlinie bei 15 %, kein Betriebspunkt: -1932 m3/h bei 715 Pa"])
-        level = self.slider("Lüfterstufe in %")
+        self.assertEqual(chart, ["Kennlinie bei 15 Prozent, kein Betriebspunkt bei 715 Pascal"])
+        level = self.slider("Lüfterstufe in Prozent")
         press("Left")  # as Up
-        self.assertTrue(wait_for(lambda: attributes(level)["valuetext"] == "16 %", seconds=5))
+        self.assertTrue(wait_for(lambda: attributes(level)["valuetext"] == "16 Prozent", seconds=5))
         press("Right")  # as Down
-        self.assertTrue(wait_for(lambda: attributes(level)["valuetext"] == "15 %", seconds=5))
+        self.assertTrue(wait_for(lambda: attributes(level)["valuetext"] == "15 Prozent", seconds=5))
 
     def test_4_getall_on_the_value_interface_is_answered(self):
         address = dbus.SessionBus().get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(
@@ -187,7 +198,7 @@ class Window(unittest.TestCase):
         name = next(n for n in daemon.ListNames(dbus_interface="org.freedesktop.DBus") if n.startswith(":")
                     and daemon.GetConnectionUnixProcessID(n, dbus_interface="org.freedesktop.DBus") == PID)
         properties = "org.freedesktop.DBus.Properties"
-        for slider, value, text in [("Lüfterstufe in %", 15, "15 %"), ("Externe Pressung in Pa", 715, "715 Pa")]:
+        for slider, value, text in [("Lüfterstufe in Prozent", 15, "15 Prozent"), ("Externe Pressung in Pascal", 715, "715 Pascal")]:
             remote = bus.get_object(name, self.slider(slider).path)
             everything = remote.GetAll("org.a11y.atspi.Value", dbus_interface=properties)
             self.assertEqual(everything["CurrentValue"], value)
@@ -201,7 +212,7 @@ class Window(unittest.TestCase):
                 remote.Get("org.a11y.atspi.Value", dbus_interface=properties, signature="s")
         time.sleep(2)  # the crash came about a second later
         os.kill(PID, 0)
-        remote = bus.get_object(name, self.slider("Externe Pressung in Pa").path)
+        remote = bus.get_object(name, self.slider("Externe Pressung in Pascal").path)
         self.assertEqual(remote.Get("org.a11y.atspi.Value", "CurrentValue", dbus_interface=properties), 715)
 
 

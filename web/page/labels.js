@@ -24,6 +24,7 @@ export function makeLabels(stage, design) {
       fontWeight: d.bold ? 'bold' : 'normal',
       color: rgb(d.colour),
     });
+    el.style.setProperty('--font-pixels', px(d.fontPixels)); // its size where the browser lays it out, unscaled
     if (design.readOuts.includes(d.name)) {
       const text = document.createElement('span');
       text.setAttribute('aria-hidden', 'true');

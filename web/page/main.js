@@ -31,7 +31,6 @@ async function startPage() {
     for (const slider of sliders) slider.show(view.sliders[slider.name]);
     chart.describe(view.chart);
     labels.placeCaptions(tessaro.captionLeft);
-    layout.texts();
   };
   const sliders = design.trackBars.map((d) =>
     makeTrackBar(d, design.trackBarLook, (position) => {
@@ -40,10 +39,11 @@ async function startPage() {
       showView();
     }),
   );
-  for (const s of sliders) stage.append(s.el, ...s.buttons); // in tab order
+  for (const [i, s] of sliders.entries()) layout.column(design.trackBars[i].role).append(s.el, ...s.buttons); // in tab order
 
   const relayout = () => {
     layout.all();
+    labels.placeCaptions(tessaro.captionLeft); // where the window's arrangement puts the flow caption
     showChart();
   };
   await fontsReady;

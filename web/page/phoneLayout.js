@@ -7,11 +7,12 @@ import { px } from './css.js';
 // any width and zoom. This script only picks which of the grid's forms fits
 // the viewport (`data-phone`), as a person would by looking:
 //   portrait-beside / -stacked / -narrow: the header across the top, the
-//     sliders down the sides with the read-outs between them, the step
-//     buttons beside each slider, or above and below it where the width is
-//     short, or the read-outs above the sliders where it is shorter still;
-//     the chart under them, or below the first screen where it would leave
-//     the sliders too short for a fine drag;
+//     sliders down the sides with the fan level's and pressure's read-outs
+//     between them, the step buttons beside each slider, or above and below
+//     it where the width is short, or those read-outs above the sliders
+//     where it is shorter still; the flow under the sliders, the chart under
+//     that, or below the first screen where it would leave the sliders too
+//     short for a fine drag;
 //   landscape-beside / -stacked: the sliders down the screen's sides and
 //     the read-outs right of the fan level's, held there while the page
 //     scrolls; the header and the chart between the sliders.
@@ -72,10 +73,10 @@ export function makePhoneArrangement(stage, chart, design) {
     columns[d.role].dataset.role = d.role;
   }
   // A read-out between the sliders needs the widest of these texts on one
-  // line; beside them, the widest of all.
+  // line; the column of them all beside the sliders, the widest of all.
   const readOutLabels = phone.labels.filter((l) => l.group !== 'header');
   const unbroken = readOutLabels
-    .filter((l) => l.group !== 'flow' || l.name === design.roles.flowReadOut)
+    .filter((l) => l.group !== 'flow')
     .map((l) => document.getElementById(l.name));
   const readOutTexts = readOutLabels.map((l) => document.getElementById(l.name));
   const region = design.chartRegion;

@@ -10,9 +10,10 @@ import { px } from './css.js';
 //     sliders down the sides with the fan level's and pressure's read-outs
 //     between them, the step buttons beside each slider, or above and below
 //     it where the width is short, or those read-outs above the sliders
-//     where it is shorter still; the flow under the sliders, the chart under
-//     that, or below the first screen where it would leave the sliders too
-//     short for a fine drag;
+//     where it is shorter still; the flow under them too where the room
+//     between the sliders keeps its texts whole (`data-flow`), else under
+//     the sliders; the chart under that, or below the first screen where it
+//     would leave the sliders too short for a fine drag;
 //   landscape-beside / -stacked: the sliders down the screen's sides and
 //     the read-outs right of the fan level's, held there while the page
 //     scrolls; the header and the chart between the sliders.
@@ -79,6 +80,7 @@ export function makePhoneArrangement(stage, chart, design) {
     .filter((l) => l.group !== 'flow')
     .map((l) => document.getElementById(l.name));
   const readOutTexts = readOutLabels.map((l) => document.getElementById(l.name));
+  const flowTexts = readOutLabels.filter((l) => l.group === 'flow').map((l) => document.getElementById(l.name));
   const region = design.chartRegion;
   const look = design.trackBarLook;
 
@@ -140,10 +142,14 @@ export function makePhoneArrangement(stage, chart, design) {
       let ratio;
       if (landscape) {
         root.dataset.phone = `landscape-${landscape}`;
+        delete root.dataset.flow;
         const height = viewport.height - padding('Top') - padding('Bottom');
         ratio = sizeChart(Math.min(box(header).width, (height * region.width) / region.height), dpr);
       } else {
-        root.dataset.phone = `portrait-${form(between(viewport, gap)) ?? 'narrow'}`;
+        const room = between(viewport, gap);
+        const portrait = form(room) ?? 'narrow';
+        root.dataset.phone = `portrait-${portrait}`;
+        root.dataset.flow = portrait !== 'narrow' && room[portrait] >= widest(flowTexts) ? 'between' : 'under';
         ratio = sizeChart(box(header).width, dpr);
         if (trackLength() < phone.shortestTrackBar) {
           root.style.setProperty('--phone-below', px(box(chart).height + gap));
@@ -161,6 +167,7 @@ export function makePhoneArrangement(stage, chart, design) {
     leave() {
       delete root.dataset.arrangement;
       delete root.dataset.phone;
+      delete root.dataset.flow;
       chart.style.removeProperty('width');
       chart.style.removeProperty('height');
       for (const el of document.querySelectorAll('.ticks > .undrawn')) el.classList.remove('undrawn');

@@ -12,7 +12,7 @@ if (!pagePath || !outDir) throw new Error('usage: screenshots.mjs PAGE OUT_DIR')
 const shots = [
   ['web-phone-portrait.png', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
   ['web-phone-landscape.png', { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
-  ['web-phone-zoom-200.png', { width: 195, height: 422, deviceScaleFactor: 4, isMobile: true, hasTouch: true }, 'Label9'],
+  ['web-phone-zoom-200.png', { width: 195, height: 422, deviceScaleFactor: 4, isMobile: true, hasTouch: true }, 'Label13'],
   ['web-desktop.png', { width: 1920, height: 1080, deviceScaleFactor: 1 }],
 ];
 const browser = await launchBrowser();

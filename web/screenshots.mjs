@@ -1,5 +1,7 @@
 // Takes the README's pictures of the page: a phone in portrait and in
-// landscape, and a desktop.
+// landscape, the same phone upright with the browser zoomed to 200 % (half
+// as many CSS pixels, twice the density) scrolled to the flow at the screen's foot (the header
+// fills the first screen), and a desktop.
 //   node web/screenshots.mjs PAGE OUT_DIR   (make screenshot-web)
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -10,16 +12,18 @@ if (!pagePath || !outDir) throw new Error('usage: screenshots.mjs PAGE OUT_DIR')
 const shots = [
   ['web-phone-portrait.png', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
   ['web-phone-landscape.png', { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+  ['web-phone-zoom-200.png', { width: 195, height: 422, deviceScaleFactor: 4, isMobile: true, hasTouch: true }, 'Label13'],
   ['web-desktop.png', { width: 1920, height: 1080, deviceScaleFactor: 1 }],
 ];
 const browser = await launchBrowser();
 try {
-  for (const [file, viewport] of shots) {
+  for (const [file, viewport, scrolledTo] of shots) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
     await page.goto(pathToFileURL(resolve(pagePath)).href);
     await page.waitForFunction(() => window.tessaro?.ready === true);
     await page.evaluate(() => document.activeElement?.blur());
+    if (scrolledTo) await page.evaluate((id) => document.getElementById(id).scrollIntoView({ block: 'end' }), scrolledTo);
     await page.screenshot({ path: join(outDir, file) });
     console.log(join(outDir, file));
     await page.close();

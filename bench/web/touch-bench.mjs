@@ -1,21 +1,27 @@
-// Setting a value by touch on a 390 x 844 phone, as a hand does it: a drag
-// that lands within -4..+4 px of the point the value sits at, then taps on
-// the slider's step buttons until the value is reached. Every fourth value of
-// both sliders and both ends, each with every landing error from -4 to +4 px
-// in 1 px steps.
+// Setting a value by touch on phones upright and on their side, as a hand
+// does it: a drag from the thumb that lands within -4..+4 px of the point the
+// value sits at, then taps on the slider's step buttons until the value is
+// reached. Every fourth value of both sliders and both ends, each with every
+// landing error from -4 to +4 px in 1 px steps.
 // Prints the mean and the largest number of actions (a drag or a tap is one)
-// per slider; exits non-zero where a mean is above 3. Without step buttons
-// on the page, a missed value takes another drag, with a landing error drawn
-// from the same range.
+// per phone and slider; exits non-zero where a mean is above 2 or the largest
+// above 4. Without step buttons on the page, a missed value takes another
+// drag, with a landing error drawn from the same range.
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchBrowser } from '../../tests/web/browser.mjs';
 
 if (!process.argv[2]) throw new Error('usage: touch-bench.mjs PAGE (make bench-web)');
 const pagePath = resolve(process.argv[2]);
-const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const phones = [
+  [360, 640],
+  [390, 844],
+  [412, 915],
+  [640, 360],
+  [844, 390],
+].map(([width, height]) => ({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true }));
 const landingErrors = [-4, -3, -2, -1, 0, 1, 2, 3, 4];
-const target = 3;
+const target = { mean: 2, largest: 4 };
 const everyNth = 4;
 const giveUp = 60; // actions on one value before it counts as not reachable
 
@@ -34,7 +40,25 @@ const nextLandingError = () => {
 };
 
 const browser = await launchBrowser();
+const results = [];
 try {
+  for (const phone of phones) results.push(...(await onPhone(phone)));
+} finally {
+  await browser.close();
+}
+console.log(`page: ${pagePath}, touch, device scale ${phones[0].deviceScaleFactor}`);
+console.log('phone      slider                      px/step  then          tries   mean  largest   target');
+for (const r of results) {
+  console.log(
+    `${r.phone.padEnd(11)}${r.name.padEnd(28)}${r.span.toFixed(2).padStart(7)}  ${(r.buttons ? 'step buttons' : 'drags again ').padEnd(12)}${String(r.tries).padStart(7)}${r.mean.toFixed(2).padStart(7)}${String(r.largest).padStart(9)}   mean <= ${target.mean}, largest <= ${target.largest}`,
+  );
+}
+const met = results.every((r) => r.mean <= target.mean && r.largest <= target.largest);
+console.log(met ? 'all targets met' : 'TARGET MISSED');
+if (!met) process.exitCode = 1;
+
+// Both sliders on one phone, each value from where the last one left it.
+async function onPhone(phone) {
   const page = await browser.newPage();
   await page.setViewport(phone);
   await page.goto(pathToFileURL(pagePath).href);
@@ -101,18 +125,16 @@ try {
       }
     }
     const mean = actions.reduce((a, b) => a + b, 0) / actions.length;
-    results.push({ name: d.accessibleName, mean, largest: Math.max(...actions), tries: actions.length, buttons: !!buttons, span: Math.abs(bottom - top) / (d.maximum - d.minimum) });
+    results.push({
+      phone: `${phone.width} x ${phone.height}`,
+      name: d.accessibleName,
+      mean,
+      largest: Math.max(...actions),
+      tries: actions.length,
+      buttons: !!buttons,
+      span: Math.abs(bottom - top) / (d.maximum - d.minimum),
+    });
   }
-  console.log(`page: ${pagePath}, ${phone.width} x ${phone.height} CSS px, touch, device scale ${phone.deviceScaleFactor}`);
-  console.log('slider                      px/step  then          tries   mean  largest   target');
-  for (const r of results) {
-    console.log(
-      `${r.name.padEnd(28)}${r.span.toFixed(2).padStart(7)}  ${(r.buttons ? 'step buttons' : 'drags again ').padEnd(12)}${String(r.tries).padStart(7)}${r.mean.toFixed(2).padStart(7)}${String(r.largest).padStart(9)}   mean <= ${target}`,
-    );
-  }
-  const met = results.every((r) => r.mean <= target);
-  console.log(met ? 'all targets met' : 'TARGET MISSED');
-  if (!met) process.exitCode = 1;
-} finally {
-  await browser.close();
+  await page.close();
+  return results;
 }

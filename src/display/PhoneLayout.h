@@ -8,12 +8,15 @@
 
 // The window's controls arranged for a phone in the hand, in CSS pixels: where
 // the window's design would be shown at less than `smallestWindowPercent` of
-// its size, the page stacks the same labels, sliders and chart for a narrow screen
-// (portrait) or sets them side by side (landscape). Texts, fonts and colours
-// are the window's, so browser zoom enlarges them as it enlarges the window;
-// the sliders are a finger wide and as long as the screen allows, each with
-// its step buttons beside it (portrait) or above and below it (landscape,
-// where width is short); the chart keeps its proportions.
+// its size, the page lays the same labels, sliders and chart out in the
+// browser's own grid, which reflows them at any width and zoom: the header
+// across the top with the sliders and the read-outs under it (portrait), or
+// the sliders down the screen's sides with the header, read-outs and chart
+// between them (landscape). Texts, fonts and colours are the window's, so
+// browser zoom enlarges them as it enlarges the window; the sliders are a
+// finger wide and as long as the screen allows, each with its step buttons
+// beside it, or above and below it where the width is short; the chart keeps
+// its proportions.
 namespace PhoneLayout {
 
 // Below this share of its design size the window is too small to read or hit.
@@ -23,16 +26,23 @@ inline constexpr int largestWindowPercent = 100;
 
 inline constexpr int margin = 8;           // round the screen's edge
 inline constexpr int gap = 8;              // between neighbours
-inline constexpr int trackBarWidth = 56;   // wider than a fingertip (44 px)
+inline constexpr int trackBarWidth = 56;   // wider than a fingertip
 inline constexpr int stepButtonSize = 48;  // a step button's width and height
-// In portrait, a slider shorter than this would leave the title and the
-// instructions on the first screen at the expense of a fine drag: the page
-// scrolls them away instead, and the sliders, read-outs and chart fill a screen.
-inline constexpr int shortestTrackBar = 200;
-// Side by side only where the chart gets at least this share of the width;
-// a wider-than-tall screen narrower than that (a zoomed browser window)
-// stacks them as in portrait.
-inline constexpr int sideBySideChartPercent = 40;
+// A fingertip: the least a control a finger uses may measure either way. On a
+// screen too narrow for both sliders at their width (a browser zoomed far in)
+// the sliders and buttons narrow to this, and the margins and gaps give way.
+inline constexpr int fingerSize = 44;
+// Round the thumb, the part of the slider a finger drags it by; elsewhere on
+// the track a swipe scrolls the page and a tap moves the thumb there.
+inline constexpr int thumbTouchWidth = fingerSize;
+inline constexpr int thumbTouchLength = stepButtonSize;
+// In portrait the chart joins the sliders on the first screen only where they
+// keep at least this length; on a shorter screen it follows below them, so a
+// drag stays fine enough to land on a value.
+inline constexpr int shortestTrackBar = 300;
+// Ticks closer than this run into a grey bar: a short slider draws every
+// second (third, …) one, at the same places.
+inline constexpr int tickSpacing = 3;
 
 // Where a label goes: the title and instructions across the top; each
 // slider's read-out with its caption beside it; the flow under the chart

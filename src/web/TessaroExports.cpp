@@ -116,8 +116,11 @@ void writePhoneLayout(JsonWriter& json) {
         .value("gap", PhoneLayout::gap)
         .value("trackBarWidth", PhoneLayout::trackBarWidth)
         .value("stepButtonSize", PhoneLayout::stepButtonSize)
+        .value("fingerSize", PhoneLayout::fingerSize)
+        .value("thumbTouchWidth", PhoneLayout::thumbTouchWidth)
+        .value("thumbTouchLength", PhoneLayout::thumbTouchLength)
         .value("shortestTrackBar", PhoneLayout::shortestTrackBar)
-        .value("sideBySideChartPercent", PhoneLayout::sideBySideChartPercent);
+        .value("tickSpacing", PhoneLayout::tickSpacing);
     json.beginArray("labels");
     for (const auto& p : PhoneLayout::labels) {
         json.beginObject().value("name", p.name).value("group", groupName(p.group)).endObject();

@@ -122,18 +122,12 @@ describe('the phone arrangement', () => {
       assert.ok(Math.abs(chart.width / chart.height - m.region.width / m.region.height) < 0.01, "the chart in the design's proportions");
       const portrait = viewport.height > viewport.width;
       if (portrait) assert.ok(chart.width >= 0.9 * viewport.width, `the chart ${chart.width} px wide`);
+      assert.ok(chart.height <= viewport.height, 'the chart seen whole on a screen');
 
-      const tool = ['TrackBar1', 'TrackBar2', ...readOutIds, 'chart'];
-      if (viewport.width * viewport.height >= 390 * 844 || !portrait) {
-        for (const id of tool) assert.ok(byId(m, id).bottom <= viewport.height, `${id} on the first screen`);
-      } else {
-        // A small phone: the chart, the flow and each slider fit on one screen together.
-        for (const slider of ['TrackBar1', 'TrackBar2']) {
-          const together = [slider, 'Label9', 'chart'].map((id) => byId(m, id));
-          const span = Math.max(...together.map((b) => b.bottom)) - Math.min(...together.map((b) => b.top));
-          assert.ok(span <= viewport.height, `${slider}, flow and chart span ${span} px`);
-        }
-      }
+      // The result and what sets it on the first screen; the chart there too
+      // where it leaves the sliders long enough, else scrolled to below them.
+      for (const id of ['TrackBar1', 'TrackBar2', ...readOutIds]) assert.ok(byId(m, id).bottom <= viewport.height, `${id} on the first screen`);
+      if (chart.top >= viewport.height) assert.ok(chart.top >= byId(m, 'TrackBar1').bottom, 'the chart below the sliders');
       await page.close();
     });
   }
@@ -143,8 +137,13 @@ describe('the phone arrangement', () => {
       const page = await openPage(viewport);
       const m = await measure(page);
       const order = ['Label14', 'Label15', 'Label16', 'Label17', 'Label2', 'Label4', 'Label9'];
-      const tops = order.map((id) => byId(m, id).top);
-      assert.deepEqual(tops, [...tops].sort((a, b) => a - b), `${name}: top to bottom`);
+      // Top to bottom; on a phone on its side the read-outs stand in a column of their own, right of the header.
+      const inColumns = viewport.width > viewport.height ? [order.slice(0, 4), order.slice(4)] : [order];
+      for (const column of inColumns) {
+        const tops = column.map((id) => byId(m, id).top);
+        assert.deepEqual(tops, [...tops].sort((a, b) => a - b), `${name}: top to bottom`);
+      }
+      if (inColumns.length > 1) assert.ok(byId(m, 'Label2').left > byId(m, 'Label14').right, `${name}: the read-outs right of the header`);
       const read = await page.evaluate((ids) => [...document.querySelectorAll('.label')].map((e) => e.id).filter((id) => ids.includes(id)), order);
       assert.deepEqual(read, order, `${name}: in that order for a screen reader`);
       assert.ok(byId(m, 'TrackBar2').right < byId(m, 'TrackBar1').left, `${name}: pressure on the left, fan level on the right`);

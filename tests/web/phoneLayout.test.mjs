@@ -1,8 +1,9 @@
-// Where the page switches between the window and the phone arrangement,
+// Where the page switches between the window and the phone arrangement, how
+// many ticks a short slider draws and what gives way on a narrow screen,
 // apart from any browser.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { windowScale } from '../../web/page/phoneLayout.js';
+import { drawnTicks, spacing, windowScale } from '../../web/page/phoneLayout.js';
 
 test('the window below 3/4 of its design size becomes the phone arrangement; above its design size it grows no further', () => {
   const design = { window: { width: 957, height: 657 }, phone: { smallestWindowPercent: 75, largestWindowPercent: 100 } };
@@ -19,4 +20,28 @@ test('the window below 3/4 of its design size becomes the phone arrangement; abo
     [844, 390, null],
   ];
   for (const [width, height, scale] of rows) assert.equal(windowScale({ width, height }, design), scale, `${width} × ${height}`);
+});
+
+test('a short slider draws every second, third … tick, at least 3 px apart, both ends always', () => {
+  const rows = [
+    // positions, length in px, the ticks drawn
+    [139, 139 * 3, 140],
+    [139, 292, 70],
+    [139, 150, 47],
+    [84, 340, 85],
+  ];
+  for (const [count, length, drawn] of rows) {
+    const at = [...Array(count + 1).keys()].filter(drawnTicks(count, length, 3));
+    assert.equal(at.length, drawn, `${count} positions over ${length} px`);
+    assert.deepEqual([at[0], at.at(-1)], [0, count], 'both ends');
+    const gaps = at.slice(1).map((p, i) => ((p - at[i]) * length) / count);
+    assert.ok(Math.min(...gaps) >= 3 - 1e-9, `${count} over ${length}: ${Math.min(...gaps)} px apart`);
+  }
+});
+
+test('on a screen too narrow for two finger-wide sliders with the margins and gaps, those give way', () => {
+  const phone = { margin: 8, gap: 8, fingerSize: 44 };
+  assert.deepEqual(spacing(390, phone), { margin: 8, gap: 8 });
+  assert.deepEqual(spacing(98, phone), { margin: 2.5, gap: 2.5 });
+  assert.deepEqual(spacing(80, phone), { margin: 0, gap: 0 });
 });

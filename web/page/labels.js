@@ -28,6 +28,7 @@ export function makeLabels(stage, design) {
     });
     el.style.setProperty('--colour', rgb(d.colour));
     el.style.setProperty('--more-contrast-colour', rgb(d.moreContrastColour));
+    el.style.setProperty('--font-pixels', px(d.fontPixels)); // its size where the browser lays it out, unscaled
     if (d.heardWithReadOut) el.setAttribute('aria-hidden', 'true');
     // What the window's start computes or places shows with it, not before.
     if (design.readOuts.includes(d.name) || design.captions.some((c) => c.caption === d.name)) el.classList.add('after-start');

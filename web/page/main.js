@@ -32,7 +32,6 @@ async function startPage() {
     for (const slider of sliders) slider.show(view.sliders[slider.name]);
     chart.describe(view.chart);
     labels.placeCaptions(tessaro.captionLeft);
-    layout.texts();
     return view;
   };
   // The focused slider says its own new value; the flow, and after a step
@@ -51,10 +50,11 @@ async function startPage() {
       else announcer.say([newFlow]);
     }),
   );
-  for (const s of sliders) stage.append(s.group); // in tab order
+  for (const [i, s] of sliders.entries()) layout.column(design.trackBars[i].role).append(s.group); // in tab order
 
   const relayout = () => {
     layout.all();
+    labels.placeCaptions(tessaro.captionLeft); // where the window's arrangement puts the flow caption
     showChart();
   };
   // Start-up in short tasks, the texts that never change and the sliders

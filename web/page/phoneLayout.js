@@ -1,11 +1,23 @@
+import { px } from './css.js';
+
 // The window's controls arranged for a phone in the hand, from the design's
-// `phone` data, in CSS pixels. Portrait: title and instructions across the
-// top, the two sliders down the sides with the fan level's and the
-// pressure's read-outs between them, the chart across the screen, the flow
-// under it. Landscape: the same header, then the pressure slider, the chart,
-// the fan-level slider and the three read-outs side by side. Each slider has
-// its + step button at its top end and its - at its bottom end: beside it, or
-// above and below it where the width is too short for that.
+// `phone` data, in CSS pixels. The browser lays them out: the style sheet's
+// grid under `data-arrangement="phone"` places the header, the read-outs, a
+// column per slider with its step buttons, and the chart, and reflows them at
+// any width and zoom. This script only picks which of the grid's forms fits
+// the viewport (`data-phone`), as a person would by looking:
+//   portrait-beside / -stacked / -narrow: the header across the top, the
+//     sliders down the sides with the fan level's and pressure's read-outs
+//     between them, the step buttons beside each slider, or above and below
+//     it where the width is short, or those read-outs above the sliders
+//     where it is shorter still; the flow under them too where the room
+//     between the sliders keeps its texts whole (`data-flow`), else under
+//     the sliders; the chart under that, or below the first screen where it
+//     would leave the sliders too short for a fine drag;
+//   landscape-beside / -stacked: the sliders down the screen's sides and
+//     the read-outs right of the fan level's, held there while the page
+//     scrolls; the header and the chart between the sliders.
+// and sizes the chart, which the C++ side draws at the screen's density.
 
 // Whether the window's design, fitted to the viewport, is too small to read
 // or hit; and the scale it is shown at where it is not.
@@ -15,107 +27,150 @@ export function windowScale(viewport, design) {
   return fit < smallestWindowPercent / 100 ? null : Math.min(fit, largestWindowPercent / 100);
 }
 
-// The width the header's lines wrap at.
-export function contentWidth(viewport, phone) {
-  return viewport.width - 2 * phone.margin;
+// Of the positions 0..count, those a slider `length` px long draws a tick
+// at: every one where they stay `spacing` apart, else every second, third, …
+// and always both ends, none closer to the last than that.
+export function drawnTicks(count, length, spacing) {
+  const every = Math.max(1, Math.ceil((spacing * count) / Math.max(length, 1) - 1e-9));
+  return (i) => i === count || (i % every === 0 && count - i >= every);
 }
 
-// Where everything goes at a viewport. `sizes[name]` is each label's
-// {width, height} as laid out, the header's wrapped at `contentWidth`.
-// Returns the labels' places, each slider's and step button's rectangle, the
-// chart's region and the page's height.
-export function arrangePhone(viewport, design, sizes) {
-  const p = design.phone;
-  const { margin: m, gap, trackBarWidth: bar, stepButtonSize: button } = p;
-  const group = (g) => p.labels.filter((l) => l.group === g).map((l) => l.name);
-  const labels = {};
-  const stack = (names, left, top, alignRight = false) => {
-    let y = top;
-    for (const name of names) {
-      const s = sizes[name];
-      labels[name] = { left: alignRight ? left - s.width : left, top: y };
-      y += s.height;
-    }
-    return y;
+// The margin and the gap on a screen `width` px wide: the design's, less where
+// two finger-wide sliders would not fit beside each other with them.
+export function spacing(width, phone) {
+  const spare = Math.max(0, (width - 2 * phone.fingerSize) / 4);
+  return { margin: Math.min(phone.margin, spare), gap: Math.min(phone.gap, spare) };
+}
+
+// The groups the style sheet's grid places, made once: the header, the
+// read-outs (fan level, pressure, flow) and a column per slider, which its
+// track bar and step buttons go into. In the window's arrangement they make
+// no box of their own (`display: contents`), so every control keeps its
+// place in the window. Returns the columns by the sliders' roles and the
+// function that lays the phone arrangement out.
+export function makePhoneArrangement(stage, chart, design) {
+  const root = document.documentElement;
+  const page = stage.parentElement;
+  const phone = design.phone;
+  const group = (name, parent) => {
+    const el = document.createElement('div');
+    el.className = `group ${name}`;
+    parent.append(el);
+    return el;
   };
-  const widest = (names) => Math.max(...names.map((n) => sizes[n].width));
-  const tallest = (names) => Math.max(...names.map((n) => sizes[n].height));
+  const header = group('header', stage);
+  const readOuts = group('read-outs', stage);
+  const groups = {
+    header,
+    fanLevel: group('fan-level', readOuts),
+    pressure: group('pressure', readOuts),
+    flow: group('flow', readOuts),
+  };
+  // In reading order on the page too, for screen readers: title, instructions, fan level, pressure, flow.
+  for (const l of phone.labels) groups[l.group].append(document.getElementById(l.name));
+  const columns = {};
+  for (const d of design.trackBars) {
+    columns[d.role] = group('column', stage);
+    columns[d.role].dataset.role = d.role;
+  }
+  // A read-out between the sliders needs the widest of these texts on one
+  // line; the column of them all beside the sliders, the widest of all.
+  const readOutLabels = phone.labels.filter((l) => l.group !== 'header');
+  const unbroken = readOutLabels
+    .filter((l) => l.group !== 'flow')
+    .map((l) => document.getElementById(l.name));
+  const readOutTexts = readOutLabels.map((l) => document.getElementById(l.name));
+  const flowTexts = readOutLabels.filter((l) => l.group === 'flow').map((l) => document.getElementById(l.name));
   const region = design.chartRegion;
-  const heightOf = (width) => (width * region.height) / region.width;
-  // A slider column, the + button at the top (the highest value), the - at the bottom.
-  const besideColumn = (left, buttonLeft, top, height) => ({
-    raise: { left: buttonLeft, top, width: button, height: button },
-    track: { left, top, width: bar, height },
-    lower: { left: buttonLeft, top: top + height - button, width: button, height: button },
-  });
-  const stackedColumn = (left, top, height) => {
-    const x = left + (bar - button) / 2;
+  const look = design.trackBarLook;
+
+  const box = (el) => el.getBoundingClientRect();
+  const padding = (side) => parseFloat(getComputedStyle(page)[`padding${side}`]);
+  const widest = (labels) =>
+    Math.max(
+      ...labels.map((el) => {
+        el.style.setProperty('width', 'max-content', 'important');
+        const w = box(el).width;
+        el.style.setProperty('width', '');
+        return w;
+      }),
+    );
+  // The room between the sliders, with the step buttons beside them or
+  // stacked, and less `aside` (the read-outs' column right of them).
+  const between = (viewport, gap, aside = 0) => {
+    const content = viewport.width - padding('Left') - padding('Right') - aside;
     return {
-      raise: { left: x, top, width: button, height: button },
-      track: { left, top: top + button + gap, width: bar, height: height - 2 * (button + gap) },
-      lower: { left: x, top: top + height - button, width: button, height: button },
+      beside: content - 2 * (phone.trackBarWidth + gap + phone.stepButtonSize + gap),
+      stacked: content - 2 * (Math.max(phone.trackBarWidth, phone.stepButtonSize) + gap),
     };
+  };
+  const trackLength = () => Math.min(...design.trackBars.map((d) => box(document.getElementById(d.name)).height));
+  const sizeChart = (width, dpr) => {
+    // Whole device pixels, as the C++ side counts them at that density.
+    const pixels = Math.max(1, Math.floor(width * dpr));
+    const ratio = pixels / region.width;
+    const high = Math.floor(region.height * ratio + 1e-9);
+    Object.assign(chart.style, { width: px(pixels / dpr), height: px(high / dpr) });
+    return ratio;
   };
 
-  const headerBottom = stack(group('header'), m, m);
-  const top = headerBottom + gap;
-  const readOutWidth = widest([...group('fanLevel'), ...group('pressure'), ...group('flow')]);
-  // Side by side where the chart gets a fair share of the width, the step
-  // buttons beside the sliders where that still leaves it; stacked on a
-  // screen too narrow for that (a zoomed browser window), as in portrait.
-  const fair = (p.sideBySideChartPercent / 100) * viewport.width;
-  const roomWith = (columnWidth) => viewport.width - 2 * m - 2 * columnWidth - 3 * gap - readOutWidth;
-  const besideWidth = bar + gap + button;
-  const buttonsBeside = roomWith(besideWidth) >= fair;
-  const room = roomWith(buttonsBeside ? besideWidth : bar);
-  const portrait = viewport.height >= viewport.width || room < fair;
-  let chart;
-  let columns;
-  let bottom;
-  if (portrait) {
-    const chartWidth = contentWidth(viewport, p);
-    const flowHeight = tallest(group('flow'));
-    const below = gap + heightOf(chartWidth) + gap + flowHeight + m;
-    const readOuts = group('fanLevel').concat(group('pressure')).reduce((h, n) => h + sizes[n].height, gap);
-    let height = viewport.height - top - below;
-    // Too short beside the header: the header scrolls away, the rest fills a screen.
-    if (height < p.shortestTrackBar) height = viewport.height - m - below;
-    height = Math.max(height, readOuts, 2 * button + gap);
-    const right = viewport.width - m - bar;
-    columns = {
-      pressure: besideColumn(m, m + bar + gap, top, height),
-      fan_level: besideColumn(right, right - gap - button, top, height),
-    };
-    const fanBottom = stack(group('fanLevel'), right - 2 * gap - button, top, true);
-    stack(group('pressure'), m + bar + 2 * gap + button, fanBottom + gap);
-    chart = { left: m, top: top + height + gap, width: chartWidth, height: heightOf(chartWidth) };
-    const [readOut, caption] = group('flow');
-    const flowTop = chart.top + chart.height + gap;
-    labels[readOut] = { left: m, top: flowTop + flowHeight - sizes[readOut].height };
-    labels[caption] = {
-      left: m + sizes[readOut].width + gap,
-      top: flowTop + flowHeight - sizes[caption].height,
-    };
-    bottom = flowTop + flowHeight + m;
-  } else {
-    const height = viewport.height - top - m;
-    const chartHeight = Math.min(height, heightOf(room));
-    const chartWidth = (chartHeight * region.width) / region.height;
-    const columnWidth = buttonsBeside ? besideWidth : bar;
-    const left = (viewport.width - (2 * columnWidth + 3 * gap + chartWidth + readOutWidth)) / 2;
-    const fanLeft = left + columnWidth + 2 * gap + chartWidth;
-    columns = buttonsBeside
-      ? {
-          pressure: besideColumn(left, left + bar + gap, top, height),
-          fan_level: besideColumn(fanLeft + button + gap, fanLeft, top, height),
+  // Lays the page out at `viewport` (CSS px) and `dpr`; returns the density
+  // the chart is to be drawn at, in device pixels per design pixel.
+  return {
+    columns,
+    arrange(viewport, dpr) {
+      root.dataset.arrangement = 'phone';
+      const { margin, gap } = spacing(viewport.width, phone);
+      const properties = {
+        '--phone-margin': px(margin),
+        '--phone-gap': px(gap),
+        '--phone-bar': px(phone.trackBarWidth),
+        '--phone-button': px(phone.stepButtonSize),
+        '--phone-finger': px(phone.fingerSize),
+        '--phone-thumb-width': px(phone.thumbTouchWidth),
+        '--phone-thumb-length': px(phone.thumbTouchLength),
+        '--phone-below': '0px',
+      };
+      for (const [name, value] of Object.entries(properties)) root.style.setProperty(name, value);
+      // The step buttons beside the sliders where the room between them
+      // keeps the read-outs' (or the header's) widest line whole, for the
+      // longest sliders; else stacked; on the narrowest screens the
+      // read-outs go above the sliders.
+      const needed = widest(unbroken);
+      const form = (room) => (room.beside >= needed ? 'beside' : room.stacked >= needed ? 'stacked' : null);
+      const landscape = viewport.width > viewport.height && form(between(viewport, gap, widest(readOutTexts) + gap));
+      let ratio;
+      if (landscape) {
+        root.dataset.phone = `landscape-${landscape}`;
+        delete root.dataset.flow;
+        const height = viewport.height - padding('Top') - padding('Bottom');
+        ratio = sizeChart(Math.min(box(header).width, (height * region.width) / region.height), dpr);
+      } else {
+        const room = between(viewport, gap);
+        const portrait = form(room) ?? 'narrow';
+        root.dataset.phone = `portrait-${portrait}`;
+        root.dataset.flow = portrait !== 'narrow' && room[portrait] >= widest(flowTexts) ? 'between' : 'under';
+        ratio = sizeChart(box(header).width, dpr);
+        if (trackLength() < phone.shortestTrackBar) {
+          root.style.setProperty('--phone-below', px(box(chart).height + gap));
         }
-      : { pressure: stackedColumn(left, top, height), fan_level: stackedColumn(fanLeft, top, height) };
-    chart = { left: left + columnWidth + gap, top: top + (height - chartHeight) / 2, width: chartWidth, height: chartHeight };
-    const readOutLeft = fanLeft + columnWidth + gap;
-    const fanBottom = stack(group('fanLevel'), readOutLeft, top);
-    const pressureBottom = stack(group('pressure'), readOutLeft, fanBottom + gap);
-    stack(group('flow'), readOutLeft, pressureBottom + gap);
-    bottom = top + height + m;
-  }
-  return { portrait, labels, columns, chart, height: bottom };
+      }
+      for (const d of design.trackBars) {
+        const el = document.getElementById(d.name);
+        const count = d.maximum - d.minimum;
+        const drawn = drawnTicks(count, box(el).height - look.thumbLength, phone.tickSpacing);
+        el.querySelectorAll('.ticks > div').forEach((tick, i) => tick.classList.toggle('undrawn', !drawn(i)));
+      }
+      return ratio;
+    },
+    // Back to the window's arrangement: every tick drawn.
+    leave() {
+      delete root.dataset.arrangement;
+      delete root.dataset.phone;
+      delete root.dataset.flow;
+      chart.style.removeProperty('width');
+      chart.style.removeProperty('height');
+      for (const el of document.querySelectorAll('.ticks > .undrawn')) el.classList.remove('undrawn');
+    },
+  };
 }

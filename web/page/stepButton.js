@@ -1,5 +1,10 @@
 import { px } from './css.js';
 
+// Whether the browser may take a touch that starts on `el` for a scroll
+// (its style lets the page pan there): then nothing is set before it is
+// known to be a tap or a drag of its own.
+export const mayScroll = (el, e) => e.pointerType !== 'mouse' && getComputedStyle(el).touchAction !== 'none';
+
 // Calls `end` each time the page stops being in front of its user: hidden,
 // its window unfocused, frozen, or put away for going back and forth. A
 // finger lifted meanwhile is never reported to the page.
@@ -39,21 +44,29 @@ export function makeStepButton(d, role, step, endMove) {
     clearTimeout(repeat);
     repeat = null;
   };
+  let stepped = false; // whether the present hold has stepped yet
   const endHold = () => {
     if (holders.size === 0) return;
     holders.clear();
     stopRepeating();
-    endMove();
+    if (stepped) endMove();
   };
 
   button.addEventListener('pointerdown', (e) => {
     if (e.button !== 0 || blocked) return;
     const first = holders.size === 0;
     holders.add(e.pointerId);
-    step();
+    // Where the page may scroll under a finger, the first step waits for a tap
+    // (the finger lifted) or a hold: a swipe that starts here steps nothing.
+    if (first) stepped = !mayScroll(button, e);
+    if (!first || stepped) {
+      step();
+      stepped = true;
+    }
     if (!first || blocked) return;
     const again = () => {
       step();
+      stepped = true;
       if (repeat !== null) repeat = setTimeout(again, d.repeatInterval);
     };
     repeat = setTimeout(again, d.repeatDelay);
@@ -61,6 +74,10 @@ export function makeStepButton(d, role, step, endMove) {
   const letGo = (e) => {
     if (!holders.delete(e.pointerId) || holders.size > 0) return;
     stopRepeating();
+    if (!stepped) {
+      if (e.type !== 'pointerup') return; // the browser took the finger for a scroll
+      step();
+    }
     endMove();
   };
   for (const type of ['pointerup', 'pointercancel', 'pointerleave']) button.addEventListener(type, letGo);

@@ -1,5 +1,5 @@
 import { px, rgb } from './css.js';
-import { makeStepButton } from './stepButton.js';
+import { makeStepButton, mayScroll } from './stepButton.js';
 
 // A vertical track bar as the window has it: the minimum at the top, one
 // position per tick. It owns its position: every way of moving it (keys, a
@@ -9,20 +9,24 @@ import { makeStepButton } from './stepButton.js';
 // A position brought into the track bar's range, to the nearest whole one.
 export const within = (d, position) => Math.min(d.maximum, Math.max(d.minimum, Math.round(position)));
 
-// Where the thumb's centre runs along the slider, in window pixels: from
-// `first` over `span`, `step` per position.
-export function trackOf(d, look) {
+// Where the thumb's centre runs along a slider `height` pixels long (the
+// window's, unless the page lays it out longer): from `first` over `span`,
+// `step` per position.
+export function trackOf(d, look, height = d.height) {
   const first = look.thumbLength / 2;
-  const span = d.height - look.thumbLength;
+  const span = height - look.thumbLength;
   return { first, span, step: span / (d.maximum - d.minimum) };
 }
 
 // The position whose thumb centre is nearest a point `along` the slider's
 // height (0 at its top edge, 1 at its bottom edge).
-export function positionAt(d, look, along) {
-  const { first, step } = trackOf(d, look);
-  return within(d, d.minimum + (along * d.height - first) / step);
+export function positionAt(d, look, along, height = d.height) {
+  const { first, step } = trackOf(d, look, height);
+  return within(d, d.minimum + (along * height - first) / step);
 }
+
+// How far a finger may move and still tap, in CSS pixels.
+const tapSlop = 10;
 
 // Up moves the thumb up, towards the minimum at the top; as on the
 // platform's track bar, Left acts as Up and Right as Down.
@@ -55,6 +59,9 @@ export function applyTrackBarLook(root, look) {
     '--focus-frame-inset': px(look.focusFrameInset),
     '--disabled-text': rgb(look.disabledText),
     '--disabled-edge': rgb(look.disabledEdge),
+    '--thumb-length': px(look.thumbLength),
+    '--thumb-left': px(look.grooveCentre - look.thumbWidth / 2),
+    '--drawn-width': px(look.ticksLeft + look.tickLength),
   };
   for (const [name, value] of Object.entries(properties)) root.style.setProperty(name, value);
 }
@@ -96,9 +103,11 @@ export function makeTrackBar(d, look, change) {
   Object.assign(ticks.style, { left: px(look.ticksLeft), top: px(first), height: px(span + 1) });
   // One line per position: a repeating gradient's tile is rounded by some
   // engines, which then drop whole runs of ticks.
-  for (let i = 0; i <= d.maximum - d.minimum; ++i) {
+  const count = d.maximum - d.minimum;
+  for (let i = 0; i <= count; ++i) {
     const tick = document.createElement('div');
     tick.style.top = px(i * step);
+    tick.style.setProperty('--at', String(i / count)); // its share of the way down, where the page lays the slider out
     ticks.append(tick);
   }
   Object.assign(thumb.style, {
@@ -112,6 +121,7 @@ export function makeTrackBar(d, look, change) {
   let position = d.position;
   const placeThumb = () => {
     thumb.style.top = px(first + (position - d.minimum) * step - look.thumbLength / 2);
+    thumb.style.setProperty('--at', String((position - d.minimum) / count)); // where the page lays the slider out
   };
   placeThumb(); // where the window starts it, before the start is shown
   const moveTo = (p, step) => {
@@ -180,32 +190,59 @@ export function makeTrackBar(d, look, change) {
     if (keyTarget(d, e.key, position) !== undefined) moveTo(position);
   });
 
-  // A press or a finger puts the thumb's centre under it and drags it from there.
-  const pointed = (e) => {
+  // A press or a finger puts the thumb's centre under it and drags it from
+  // there. Where the page may scroll under a finger, only a finger on the
+  // thumb drags it, by the point it holds; one elsewhere on the track sets
+  // only when it lifts without having moved (a tap), and a swipe scrolls.
+  const pointed = (y, offset = 0) => {
     const box = el.getBoundingClientRect();
-    return positionAt(d, look, (e.clientY - box.top) / box.height);
+    return positionAt(d, look, (y + offset - box.top) / box.height, box.height);
   };
-  let dragging = null;
+  let dragging = null; // the pointer, and how far the thumb's centre is from it
+  let tap = null;
   el.addEventListener('pointerdown', (e) => {
     if (e.button !== 0) return;
-    dragging = e.pointerId;
+    const onThumb = thumb.contains(e.target);
+    if (mayScroll(el, e) && !onThumb) {
+      tap = { id: e.pointerId, x: e.clientX, y: e.clientY };
+      return;
+    }
+    let offset = 0;
+    if (mayScroll(el, e)) {
+      const t = thumb.getBoundingClientRect();
+      offset = t.top + t.height / 2 - e.clientY;
+    }
+    dragging = { id: e.pointerId, offset };
     el.setPointerCapture(e.pointerId);
     slider.focus(e.pointerType === 'mouse');
     e.preventDefault();
-    const p = pointed(e);
+    const p = pointed(e.clientY, offset);
     if (p !== position) moveTo(p);
   });
   el.addEventListener('pointermove', (e) => {
-    if (e.pointerId !== dragging) return;
-    const p = pointed(e);
+    if (tap?.id === e.pointerId && Math.hypot(e.clientX - tap.x, e.clientY - tap.y) > tapSlop) tap = null;
+    if (e.pointerId !== dragging?.id) return;
+    const p = pointed(e.clientY, dragging.offset);
     if (p !== position) moveTo(p);
   });
   const endDrag = (e) => {
-    if (e.pointerId !== dragging) return;
+    if (e.pointerId !== dragging?.id) return;
     dragging = null;
     moveTo(position);
   };
-  el.addEventListener('pointerup', endDrag);
-  el.addEventListener('pointercancel', endDrag);
+  el.addEventListener('pointerup', (e) => {
+    if (tap?.id === e.pointerId && Math.hypot(e.clientX - tap.x, e.clientY - tap.y) <= tapSlop) {
+      slider.focus(false);
+      const p = pointed(tap.y);
+      if (p !== position) moveTo(p);
+      moveTo(position);
+    }
+    tap = null;
+    endDrag(e);
+  });
+  el.addEventListener('pointercancel', (e) => {
+    tap = null;
+    endDrag(e);
+  });
   return slider;
 }

@@ -45,6 +45,13 @@ for (let f = fan.minimum; f <= fan.maximum; ++f) {
   }
 }
 
+// The entries' messages: a text each of what is not taken, and a rounded value.
+for (const t of design.trackBars) {
+  for (const typed of ['', 'x', '1000000', `${t.lowestValue},1`]) {
+    for (const c of tessaro.readEntry[t.role](typed).message) shown.normal.add(c);
+  }
+}
+
 const python = process.env.PYTHON_FONTTOOLS ?? '/usr/bin/python3';
 const subset = (file, characters) => {
   const out = join(args.work, file.replace(/\.ttf$/, '.woff'));

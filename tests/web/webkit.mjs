@@ -37,6 +37,8 @@ const keyCodes = {
   ArrowUp: '\uE013',
   ArrowRight: '\uE014',
   ArrowDown: '\uE015',
+  Enter: '\uE007',
+  Escape: '\uE00C',
 };
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
 

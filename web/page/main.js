@@ -1,4 +1,5 @@
 import { makeChart } from './chart.js';
+import { makeEntry } from './entry.js';
 import { bindExports } from './exports.js';
 import { loadFonts } from './fonts.js';
 import { makeLabels } from './labels.js';
@@ -41,6 +42,8 @@ async function startPage() {
     }),
   );
   for (const s of sliders) stage.append(s.el, ...s.buttons); // in tab order
+  const bySliderRole = Object.fromEntries(design.trackBars.map((d, i) => [d.role, sliders[i]]));
+  const entry = makeEntry(design, tessaro.readEntry, bySliderRole);
 
   const relayout = () => {
     layout.all();
@@ -59,6 +62,7 @@ async function startPage() {
   window.tessaro = {
     design,
     slider: (name) => sliders.find((s) => s.name === name),
+    entry,
     ready: true,
   };
   document.body.dataset.ready = 'true';

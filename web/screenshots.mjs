@@ -1,5 +1,6 @@
 // Takes the README's pictures of the page: a phone in portrait and in
-// landscape, and a desktop.
+// landscape, a desktop, and the phone with the entry for a typed value open
+// (a headless browser has no keypad to show).
 //   node web/screenshots.mjs PAGE OUT_DIR   (make screenshot-web)
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -11,15 +12,26 @@ const shots = [
   ['web-phone-portrait.png', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
   ['web-phone-landscape.png', { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
   ['web-desktop.png', { width: 1920, height: 1080, deviceScaleFactor: 1 }],
+  ['web-phone-entry.png', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, openEntry],
 ];
+
+// The pressure's entry, opened by a tap on its read-out, with a text it does not take.
+async function openEntry(page) {
+  const r = await page.evaluate(() => document.getElementById('Label4').getBoundingClientRect().toJSON());
+  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+  await page.waitForFunction(() => window.tessaro.entry.isOpen);
+  await page.keyboard.type('900');
+  await page.keyboard.press('Enter');
+}
 const browser = await launchBrowser();
 try {
-  for (const [file, viewport] of shots) {
+  for (const [file, viewport, then] of shots) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
     await page.goto(pathToFileURL(resolve(pagePath)).href);
     await page.waitForFunction(() => window.tessaro?.ready === true);
     await page.evaluate(() => document.activeElement?.blur());
+    await then?.(page);
     await page.screenshot({ path: join(outDir, file) });
     console.log(join(outDir, file));
     await page.close();

@@ -58,6 +58,7 @@ async function byKeys(viewport, slider, keys) {
 
 describe('typed values', () => {
   test('a click on the pressure read-out opens the entry over it; 135 shows what 135 Pa by keys shows', async () => {
+    const keys = await byKeys(desktop, 'TrackBar2', Array(7).fill('ArrowUp')); // first: one page at a time
     const { page, errors } = await openPage(desktop);
     await click(page, 'Label4');
     const opened = await entryState(page);
@@ -86,7 +87,6 @@ describe('typed values', () => {
     if (focusKnown) assert.equal(after.active, 'TrackBar2', 'the focus is back on the slider');
     const texts = await shown(page);
     assert.deepEqual(texts.slice(0, 2), ['99%', '135Pa']);
-    const keys = await byKeys(desktop, 'TrackBar2', Array(7).fill('ArrowUp'));
     assert.deepEqual(texts, keys.texts);
     assert.ok((await canvasPixels(page)).pixels.equals(keys.chart.pixels), 'the chart as after the same value by keys');
     assert.deepEqual(errors ?? [], []);

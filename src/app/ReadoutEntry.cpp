@@ -16,9 +16,11 @@
 
 namespace {
 
-// In design pixels: the message's font, its widest line and its gap to the entry.
+// In design pixels: the message's font, its widest line, the room round its
+// text and its gap to the entry.
 constexpr int messageFontPixels = 14;
-constexpr int messageWidth = 230;
+constexpr int messageWidth = 260;
+constexpr int messageMargin = 2;
 constexpr int messageGap = 4;
 // How long a rounded value's note stays beside the read-out.
 constexpr int noteMs = 5000;
@@ -39,6 +41,7 @@ ReadoutEntry::ReadoutEntry(QWidget* window, std::function<int(int)> designPixels
 
     message_->setObjectName(QStringLiteral("ValueEntryMessage"));
     message_->setWordWrap(true);
+    message_->setIndent(0);
     message_->setFrameShape(QFrame::Box);
     message_->setAutoFillBackground(true);
     message_->setForegroundRole(QPalette::ToolTipText);
@@ -119,7 +122,11 @@ void ReadoutEntry::say(const QString& text, const QWidget* beside) {
     font.setPixelSize(designPixels_(messageFontPixels));
     message_->setFont(font);
     message_->setText(text);
-    const int width = designPixels_(messageWidth);
+    message_->setMargin(designPixels_(messageMargin));
+    // One line where it fits, wrapped at the widest line where it does not.
+    const int frame = 2 * (message_->frameWidth() + message_->margin());
+    const int width = std::min(message_->fontMetrics().horizontalAdvance(text) + frame + 1,
+                               designPixels_(messageWidth));
     message_->setFixedWidth(width);
     message_->adjustSize();
     const int left = std::clamp(beside->x(), 0, std::max(0, window_->width() - width));

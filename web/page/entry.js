@@ -4,6 +4,8 @@ import { px } from './css.js';
 const noteMs = 5000;
 // The smallest text a phone types into without zooming the page, in CSS pixels.
 const smallestTypedText = 16;
+// Room between the message, the entry or read-out above it and the screen's edge, in CSS pixels.
+const gap = 4;
 
 // Typed values over the sliders' read-outs. A click or tap on a read-out, or
 // Enter on its slider, opens an entry holding the slider's value, selected,
@@ -48,8 +50,8 @@ export function makeEntry(design, readEntry, sliders) {
     const view = visualView();
     const width = Math.min(message.offsetWidth, view.width);
     Object.assign(message.style, {
-      left: px(Math.max(view.left, Math.min(r.left, view.left + view.width - width))),
-      top: px(r.bottom + 4),
+      left: px(Math.max(view.left, Math.min(r.left, view.left + view.width - width - gap))),
+      top: px(r.bottom + gap),
     });
   };
 
@@ -60,12 +62,12 @@ export function makeEntry(design, readEntry, sliders) {
     input.style.fontSize = px(Math.max(smallestTypedText, r.height / 1.15));
     const view = visualView();
     const height = box.offsetHeight;
-    const below = message.hidden ? 0 : message.offsetHeight + 4;
+    const below = message.hidden ? 0 : message.offsetHeight + gap;
     const width = box.offsetWidth;
     const top = Math.max(view.top, Math.min(r.top + (r.height - height) / 2, view.top + view.height - height - below));
     const left = Math.max(view.left, Math.min(r.left, view.left + view.width - width));
     Object.assign(box.style, { left: px(left), top: px(top) });
-    if (!message.hidden) Object.assign(message.style, { top: px(top + height + 4) });
+    if (!message.hidden) Object.assign(message.style, { top: px(top + height + gap) });
   };
   window.visualViewport?.addEventListener('resize', place);
   window.visualViewport?.addEventListener('scroll', place);

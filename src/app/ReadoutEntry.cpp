@@ -64,7 +64,8 @@ void ReadoutEntry::attach(const Slider& slider) {
 }
 
 void ReadoutEntry::open(TrackBar* bar) {
-    const auto it = std::find_if(sliders_.begin(), sliders_.end(), [&](const Slider& s) { return s.bar == bar; });
+    const auto it =
+        std::find_if(sliders_.begin(), sliders_.end(), [&](const Slider& s) { return s.bar == bar; });
     if (it == sliders_.end()) return;
     noteTimer_->stop();
     message_->hide();
@@ -75,7 +76,8 @@ void ReadoutEntry::open(TrackBar* bar) {
     edit_->setAccessibleDescription({});
     edit_->setText(QString::number(open_->scale->valueAt(bar->value())));
     // Over the read-out, wide enough for its longest value and its unit.
-    const int width = std::max(readout->width(), edit_->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")));
+    const int width =
+        std::max(readout->width(), edit_->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")));
     const int height = edit_->sizeHint().height();
     const int left = std::min(readout->x(), window_->width() - width);
     edit_->setGeometry(left, readout->y() + (readout->height() - height) / 2, width, height);
@@ -125,8 +127,8 @@ void ReadoutEntry::say(const QString& text, const QWidget* beside) {
     message_->setMargin(designPixels_(messageMargin));
     // One line where it fits, wrapped at the widest line where it does not.
     const int frame = 2 * (message_->frameWidth() + message_->margin());
-    const int width = std::min(message_->fontMetrics().horizontalAdvance(text) + frame + 1,
-                               designPixels_(messageWidth));
+    const int width =
+        std::min(message_->fontMetrics().horizontalAdvance(text) + frame + 1, designPixels_(messageWidth));
     message_->setFixedWidth(width);
     message_->adjustSize();
     const int left = std::clamp(beside->x(), 0, std::max(0, window_->width() - width));

@@ -153,8 +153,10 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
 // Typed values over the fan level's and the pressure's read-outs.
 void TZirvel_Utility_Tessaro_Q40_P_V::createEntry() {
     entry_ = new ReadoutEntry(this, [this](int design) { return design_.toWindow(design); });
-    entry_->attach({TrackBar1, Label2, &WindowLayout::trackBar1.scale, toQString(EntryTexts::fanLevelEntryName)});
-    entry_->attach({TrackBar2, Label4, &WindowLayout::trackBar2.scale, toQString(EntryTexts::pressureEntryName)});
+    entry_->attach(
+        {TrackBar1, Label2, &WindowLayout::trackBar1.scale, toQString(EntryTexts::fanLevelEntryName)});
+    entry_->attach(
+        {TrackBar2, Label4, &WindowLayout::trackBar2.scale, toQString(EntryTexts::pressureEntryName)});
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::wireEvents() {

@@ -29,8 +29,10 @@ std::string_view trimmed(std::string_view text) {
     std::size_t first = 0, end = text.size();
     while (std::size_t n = blankAt(text, first)) first += n;
     while (end > first)
-        if (std::size_t n = blankBefore(text, end)) end -= n;
-        else break;
+        if (std::size_t n = blankBefore(text, end))
+            end -= n;
+        else
+            break;
     return text.substr(first, end - first);
 }
 
@@ -78,8 +80,10 @@ std::optional<Halves> parse(std::string_view text) {
     std::size_t digits = 0;
     for (; at < text.size() && isDigit(text[at]); ++at, ++digits) {
         if (whole == 0 && text[at] == '0') continue;
-        if (++significant > digitsKept) n.huge = true;
-        else whole = whole * 10 + (text[at] - '0');
+        if (++significant > digitsKept)
+            n.huge = true;
+        else
+            whole = whole * 10 + (text[at] - '0');
     }
     // The fraction: its first digit decides the half, any other digit above
     // zero that the value is not exactly on one.

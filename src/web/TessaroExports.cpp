@@ -106,7 +106,8 @@ void writePhoneLayout(JsonWriter& json) {
     json.endArray().endObject();
 }
 
-// The entries for typed values by the track bars' roles: the read-out each opens over, its name and what it takes.
+// The entries for typed values, by the track bars' roles: the read-out each opens over, its name and
+// what it takes.
 void writeEntries(JsonWriter& json) {
     json.beginObject("entries");
     for (const auto& [role, design, readOut, name] :

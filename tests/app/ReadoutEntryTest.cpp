@@ -46,8 +46,8 @@ protected:
         const auto position = [&](const char* name) {
             return w.findChild<QSlider*>(QString::fromLatin1(name))->value();
         };
-        return {text("Label2"), text("Label4"), text("Label9"), w.chart().image().copy(),
-                position("TrackBar1"), position("TrackBar2")};
+        return {text("Label2"),           text("Label4"),        text("Label9"),
+                w.chart().image().copy(), position("TrackBar1"), position("TrackBar2")};
     }
 };
 

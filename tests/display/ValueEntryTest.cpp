@@ -41,7 +41,7 @@ const Typed table[] = {
     {pressure, "  135\t", 135, Says::Nothing},
     {pressure, "\u00A0135\u202FPa\u00A0", 135, Says::Nothing},
     {pressure, "+135", 135, Says::Nothing},
-    {pressure, "20", 20, Says::Nothing},  // the bottom
+    {pressure, "20", 20, Says::Nothing},    // the bottom
     {pressure, "715", 715, Says::Nothing},  // the top
     {pressure, "715,0", 715, Says::Nothing},
     {pressure, "714,5", 715, Says::Rounded},
@@ -69,7 +69,7 @@ const Typed table[] = {
     {pressure, "135 Pa Pa", std::nullopt, Says::NotANumber},
     {pressure, "1,5,0", std::nullopt, Says::NotANumber},
     {pressure, ",", std::nullopt, Says::NotANumber},
-    {pressure, "1.000", std::nullopt, Says::OutOfRange},  // a point is a decimal point: 1 Pa
+    {pressure, "1.000", std::nullopt, Says::OutOfRange},   // a point is a decimal point: 1 Pa
     {pressure, "１３５", std::nullopt, Says::NotANumber},  // full-width digits
     {pressure, std::string(5000, 'x'), std::nullopt, Says::NotANumber},
     // The fan level: 15 to 99 % in steps of 1 %.

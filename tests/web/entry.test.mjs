@@ -35,9 +35,10 @@ const centreOf = async (page, id) => {
   return [r.x + r.width / 2, r.y + r.height / 2];
 };
 
-const click = async (page, id, kind = 'mouse') => {
+const click = async (page, id, kind = 'mouse', holdMs = 0) => {
   const pointer = page.pointer(kind);
   await pointer.down(...(await centreOf(page, id)));
+  await new Promise((r) => setTimeout(r, holdMs));
   await pointer.up();
   await waitFor(page, () => !document.querySelector('.value-entry').hidden, `${id}: no entry opened`);
 };
@@ -133,9 +134,9 @@ describe('typed values', () => {
     await page.close();
   });
 
-  test('a tap on the fan level read-out on a phone: the entry on screen, 62,4 % rounded, the flow in sight after', unless('touch'), async () => {
+  test('a slow tap on the fan level read-out on a phone: the entry on screen, 62,4 % rounded, the flow in sight after', unless('touch'), async () => {
     const { page } = await openPage(phone);
-    await click(page, 'Label2', 'touch');
+    await click(page, 'Label2', 'touch', 800); // longer than a browser waits for a tap's click
     const opened = await entryState(page);
     assert.deepEqual([opened.open, opened.value, opened.name], [true, '99', 'Lüfterstufe in % eingeben']);
     const onScreen = await page.evaluate(() => {

@@ -134,7 +134,28 @@ export function makeEntry(design, readEntry, sliders) {
 
   for (const [role, entry] of Object.entries(design.entries)) {
     const slider = sliders[role];
-    document.getElementById(entry.readOut).addEventListener('click', () => show(role, false));
+    // Opened as a press on the read-out ends, however long a finger rests
+    // (a slow tap makes no click); a screen reader's activation is a click
+    // without a press. The press makes no mouse events after it, whose
+    // default would take the focus from the entry again.
+    const readOut = document.getElementById(entry.readOut);
+    let pressed = null;
+    readOut.addEventListener('pointerdown', (e) => {
+      if (!e.isPrimary || e.button !== 0) return;
+      pressed = e.pointerId;
+      e.preventDefault();
+    });
+    readOut.addEventListener('pointerup', (e) => {
+      if (e.pointerId !== pressed) return;
+      pressed = null;
+      show(role, false);
+    });
+    readOut.addEventListener('pointercancel', () => {
+      pressed = null; // the page scrolled under the finger
+    });
+    readOut.addEventListener('click', (e) => {
+      if (e.detail === 0) show(role, false);
+    });
     slider.el.addEventListener('keydown', (e) => {
       if (e.key !== 'Enter') return;
       e.preventDefault();

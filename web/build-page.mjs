@@ -46,9 +46,19 @@ for (let f = fan.minimum; f <= fan.maximum; ++f) {
   }
 }
 
+// The entries' messages (a text each of what is not taken, and a rounded
+// value) in a face of their own for the characters the labels do not have,
+// so the labels' face stays as it is.
+const messages = new Set();
+for (const t of design.trackBars) {
+  for (const typed of ['', 'x', '1000000', `${t.lowestValue},1`]) {
+    for (const c of tessaro.readEntry[t.role](typed).message) if (!shown.normal.has(c)) messages.add(c);
+  }
+}
+
 const python = process.env.PYTHON_FONTTOOLS ?? '/usr/bin/python3';
-const subset = (file, characters) => {
-  const out = join(args.work, file.replace(/\.ttf$/, '.woff'));
+const subset = (file, characters, name = file.replace(/\.ttf$/, '.woff')) => {
+  const out = join(args.work, name);
   const text = [...characters].sort().join('');
   execFileSync(python, [
     '-m', 'fontTools.subset', join(args.fonts, file),
@@ -60,6 +70,10 @@ const subset = (file, characters) => {
 const fonts = {
   regular: subset('LiberationSans-Regular.ttf', shown.normal),
   bold: subset('LiberationSans-Bold.ttf', shown.bold),
+  messages: {
+    face: subset('LiberationSans-Regular.ttf', messages, 'LiberationSans-Messages.woff'),
+    unicodeRange: [...messages].map((c) => `U+${c.codePointAt(0).toString(16).toUpperCase()}`).join(','),
+  },
 };
 
 const read = (file) => readFileSync(join(here, file), 'utf8');

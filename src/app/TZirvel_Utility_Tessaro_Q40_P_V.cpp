@@ -2,9 +2,11 @@
 
 #include "BundledFonts.h"
 #include "ChartView.h"
+#include "EntryTexts.h"
 #include "FittedLabel.h"
 #include "QtColour.h"
 #include "QtText.h"
+#include "ReadoutEntry.h"
 #include "TrackBar.h"
 #include "WindowAccessibility.h"
 #include "WindowFit.h"
@@ -53,6 +55,7 @@ TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent
     accessibility_ = std::make_unique<WindowAccessibility>(
         WindowAccessibility::Controls{TrackBar1, TrackBar2, Label2, Label4, Label9, Image1, this});
     accessibility_->describe();
+    createEntry();
     move(WindowLayout::left, WindowLayout::top);
     resize(WindowLayout::outerWidth, WindowLayout::outerHeight);  // the client area until the frame is known
 
@@ -139,6 +142,15 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(toQString(WindowLayout::timer1Name));
     Timer1->setInterval(WindowLayout::timer1IntervalMs);
+}
+
+// Typed values over the fan level's and the pressure's read-outs.
+void TZirvel_Utility_Tessaro_Q40_P_V::createEntry() {
+    entry_ = new ReadoutEntry(this, [this](int design) { return design_.toWindow(design); });
+    entry_->attach(
+        {TrackBar1, Label2, &WindowLayout::trackBar1.scale, toQString(EntryTexts::fanLevelEntryName)});
+    entry_->attach(
+        {TrackBar2, Label4, &WindowLayout::trackBar2.scale, toQString(EntryTexts::pressureEntryName)});
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::wireEvents() {

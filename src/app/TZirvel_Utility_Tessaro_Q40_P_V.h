@@ -12,6 +12,7 @@
 class ChartView;
 class QLabel;
 class QPushButton;
+class ReadoutEntry;
 class QScreen;
 class QTimer;
 class TrackBar;
@@ -39,6 +40,8 @@ public:
     int timer1Firings() const { return timer1Firings_; }
     // The scale at which the window shows its design: 1 where the screen has room for it.
     double designScale() const { return design_.scale(); }
+    // The entry for typed values over the read-outs.
+    const ReadoutEntry& entry() const { return *entry_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -47,6 +50,7 @@ protected:
 
 private:
     void createControls(const QString& fontFamily);
+    void createEntry();
     void wireEvents();
     void present(const OperatingPointWindow::View& view);
     void fitOuterSizeToFrame();
@@ -74,4 +78,5 @@ private:
     TrackBar* TrackBar1 = nullptr;
     TrackBar* TrackBar2 = nullptr;
     QTimer* Timer1 = nullptr;
+    ReadoutEntry* entry_ = nullptr;
 };

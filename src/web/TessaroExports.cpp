@@ -1,6 +1,7 @@
 // The C functions the page calls. One window per page; a text handed out
 // stays valid until the next call that hands one out.
 #include "Contrast.h"
+#include "EntryTexts.h"
 #include "JsonWriter.h"
 #include "OperatingPointWindow.h"
 #include "PageFront.h"
@@ -10,12 +11,14 @@
 #include "SpokenTexts.h"
 #include "StepButtons.h"
 #include "TrackBarLook.h"
+#include "ValueEntry.h"
 #include "WindowLayout.h"
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -128,6 +131,38 @@ void writePhoneLayout(JsonWriter& json) {
     json.endArray().endObject();
 }
 
+// The entries for typed values, by the track bars' roles: the read-out each opens over, its name and
+// what it takes.
+void writeEntries(JsonWriter& json) {
+    json.beginObject("entries");
+    for (const auto& [role, design, readOut, name] :
+         {std::tuple{"fan_level", &WindowLayout::trackBar1, WindowLayout::fanLevelReadout,
+                     EntryTexts::fanLevelEntryName},
+          std::tuple{"pressure", &WindowLayout::trackBar2, WindowLayout::pressureReadout,
+                     EntryTexts::pressureEntryName}})
+        json.beginObject(role)
+            .value("readOut", readOut)
+            .value("name", name)
+            .value("allowed", EntryTexts::allowed(design->scale))
+            .endObject();
+    json.endObject();
+}
+
+// A typed text's room: the page writes the text's bytes there, then has it read.
+std::string& typedText() {
+    static std::string text;
+    return text;
+}
+
+const char* readEntry(const SliderScale& scale) {
+    const ValueEntry entry = ValueEntry::read(typedText(), scale);
+    JsonWriter json;
+    json.beginObject();
+    if (entry.position) json.value("position", *entry.position).value("value", entry.value);
+    json.value("rounded", entry.rounded).value("message", entry.message).endObject();
+    return handOut(json.str());
+}
+
 }  // namespace
 
 extern "C" {
@@ -207,6 +242,7 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
         .value("updateReady", SiteTexts::updateReady)
         .value("updateLoad", SiteTexts::updateLoad)
         .endObject();
+    writeEntries(json);
     json.endObject();
     return handOut(json.str());
 }
@@ -266,5 +302,21 @@ EMSCRIPTEN_KEEPALIVE int tessaro_pixels_height() {
 // The flow caption's left edge for the flow read-out's right edge, in window pixels.
 EMSCRIPTEN_KEEPALIVE int tessaro_caption_left(int readoutRight) {
     return OperatingPointWindow::flowCaptionLeft(readoutRight);
+}
+
+// Room for a typed text of `bytes` bytes (UTF-8), for the page to write into.
+EMSCRIPTEN_KEEPALIVE char* tessaro_typed_text(int bytes) {
+    typedText().assign(static_cast<std::size_t>(bytes), '\0');
+    return typedText().data();
+}
+
+// What the typed text comes to on a slider: its position and value, whether
+// it was rounded, and the message to show. Nothing moves.
+EMSCRIPTEN_KEEPALIVE const char* tessaro_read_fan_level_entry() {
+    return readEntry(WindowLayout::trackBar1.scale);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tessaro_read_pressure_entry() {
+    return readEntry(WindowLayout::trackBar2.scale);
 }
 }

@@ -95,7 +95,8 @@ describe('start', () => {
     const faces = await page.evaluate(() =>
       [...document.fonts].map((f) => `${f.family.replace(/"/g, '')} ${f.weight} ${f.status}`).sort(),
     );
-    assert.deepEqual(faces, ['Liberation Sans bold loaded', 'Liberation Sans normal loaded']);
+    // The regular face twice: the labels' characters, and those only the entries' messages have.
+    assert.deepEqual(faces, ['Liberation Sans bold loaded', 'Liberation Sans normal loaded', 'Liberation Sans normal loaded']);
     await page.close();
   });
 });

@@ -41,6 +41,8 @@ const keys = {
   ArrowUp: Key.ARROW_UP,
   ArrowRight: Key.ARROW_RIGHT,
   ArrowDown: Key.ARROW_DOWN,
+  Enter: Key.ENTER,
+  Escape: Key.ESCAPE,
 };
 
 // A virtual X server on the first free display from :90 upwards; the server

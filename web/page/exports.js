@@ -3,6 +3,13 @@
 // out, so each is read at once.
 export function bindExports(wasm) {
   const json = (pointer) => JSON.parse(wasm.UTF8ToString(pointer));
+  // A typed text into the module's room for it, then read there for a slider.
+  const typed = (read) => (text) => {
+    const bytes = new TextEncoder().encode(text);
+    const at = wasm._tessaro_typed_text(bytes.length);
+    wasm.HEAPU8.set(bytes, at); // the memory as it stands after the room was made
+    return json(read());
+  };
   return {
     design: () => json(wasm._tessaro_design()),
     start: () => wasm._tessaro_start(),
@@ -12,6 +19,12 @@ export function bindExports(wasm) {
       pressure: (position) => wasm._tessaro_move_pressure(position),
     },
     view: () => json(wasm._tessaro_view()),
+    // What a typed text comes to on a slider, by role: {position, value} where
+    // it stands for one, whether it was rounded, and the message. Nothing moves.
+    readEntry: {
+      fan_level: typed(() => wasm._tessaro_read_fan_level_entry()),
+      pressure: typed(() => wasm._tessaro_read_pressure_entry()),
+    },
     setDeviceRatio: (ratio) => wasm._tessaro_set_device_ratio(ratio),
     // R, G, B, A bytes row by row, a view into the module's memory.
     chartPixels: () => {

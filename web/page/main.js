@@ -1,5 +1,6 @@
 import { makeAnnouncer } from './announcer.js';
 import { makeChart } from './chart.js';
+import { makeEntry } from './entry.js';
 import { bindExports } from './exports.js';
 import { loadFonts } from './fonts.js';
 import { makeLabels } from './labels.js';
@@ -51,6 +52,8 @@ async function startPage() {
     }),
   );
   for (const [i, s] of sliders.entries()) layout.column(design.trackBars[i].role).append(s.group); // in tab order
+  const bySliderRole = Object.fromEntries(design.trackBars.map((d, i) => [d.role, sliders[i]]));
+  const entry = makeEntry(design, tessaro.readEntry, bySliderRole);
 
   const relayout = () => {
     layout.all();
@@ -84,6 +87,7 @@ async function startPage() {
   window.tessaro = {
     design,
     slider: (name) => sliders.find((s) => s.name === name),
+    entry,
     ready: true,
   };
   document.body.dataset.ready = 'true';

@@ -1,0 +1,126 @@
+#include "ValueEntry.h"
+
+#include "EntryTexts.h"
+
+#include <cstddef>
+
+namespace {
+
+// Below zero every slider's range has ended: a negative value is out of it.
+static_assert(fanLevelScale.bottomValue() > 0 && pressureScale.bottomValue() > 0);
+
+// Spaces a keyboard or a phone's keypad may put around a number: the space,
+// the tab, the no-break space U+00A0 and the narrow one U+202F.
+std::size_t blankAt(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with(' ') || rest.starts_with('\t')) return 1;
+    if (rest.starts_with("\u00A0")) return 2;
+    if (rest.starts_with("\u202F")) return 3;
+    return 0;
+}
+
+std::size_t blankBefore(std::string_view text, std::size_t end) {
+    for (const std::string_view blank : {" ", "\t", "\u00A0", "\u202F"})
+        if (text.substr(0, end).ends_with(blank)) return blank.size();
+    return 0;
+}
+
+std::string_view trimmed(std::string_view text) {
+    std::size_t first = 0, end = text.size();
+    while (std::size_t n = blankAt(text, first)) first += n;
+    while (end > first)
+        if (std::size_t n = blankBefore(text, end))
+            end -= n;
+        else
+            break;
+    return text.substr(first, end - first);
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The text without the unit at its end, in any case of letters ("pa", "PA").
+std::string_view withoutUnit(std::string_view text, std::string_view unit) {
+    if (text.size() < unit.size()) return text;
+    const std::string_view tail = text.substr(text.size() - unit.size());
+    for (std::size_t i = 0; i < unit.size(); ++i)
+        if (lower(tail[i]) != lower(unit[i])) return text;
+    return trimmed(text.substr(0, text.size() - unit.size()));
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A number as typed, in half units: the value lies at or above halves / 2,
+// less than half a unit above, and exactly on it where `exact`.
+struct Halves {
+    bool negative = false;
+    bool huge = false;  // more digits before the separator than any slider's value has
+    long long halves = 0;
+    bool exact = true;
+};
+
+std::optional<Halves> parse(std::string_view text) {
+    Halves n;
+    std::size_t at = 0;
+    if (text.starts_with('+')) {
+        at = 1;
+    } else if (text.starts_with('-')) {
+        n.negative = true;
+        at = 1;
+    } else if (text.starts_with("\u2212")) {  // the minus sign
+        n.negative = true;
+        at = 3;
+    }
+    constexpr int digitsKept = 9;
+    long long whole = 0;
+    int significant = 0;
+    std::size_t digits = 0;
+    for (; at < text.size() && isDigit(text[at]); ++at, ++digits) {
+        if (whole == 0 && text[at] == '0') continue;
+        if (++significant > digitsKept)
+            n.huge = true;
+        else
+            whole = whole * 10 + (text[at] - '0');
+    }
+    // The fraction: its first digit decides the half, any other digit above
+    // zero that the value is not exactly on one.
+    if (at < text.size() && (text[at] == ',' || text[at] == '.')) {
+        ++at;
+        bool first = true;
+        for (; at < text.size() && isDigit(text[at]); ++at, ++digits) {
+            const int d = text[at] - '0';
+            if (first && d >= 5) n.halves = 1;
+            if (first ? d != 0 && d != 5 : d != 0) n.exact = false;
+            first = false;
+        }
+    }
+    if (at != text.size() || digits == 0) return std::nullopt;
+    n.halves += 2 * whole;
+    if (n.halves == 0 && n.exact) n.negative = false;  // "-0" is nought
+    return n;
+}
+
+}  // namespace
+
+ValueEntry ValueEntry::read(std::string_view typed, const SliderScale& scale) {
+    const std::string_view text = trimmed(typed);
+    if (text.empty()) return {std::nullopt, 0, false, EntryTexts::empty(scale)};
+    const auto number = parse(withoutUnit(text, scale.unit));
+    if (!number) return {std::nullopt, 0, false, EntryTexts::notANumber(scale)};
+
+    const long long bottom = 2LL * scale.bottomValue(), top = 2LL * scale.topValue();
+    if (number->negative || number->huge || number->halves < bottom || number->halves > top ||
+        (number->halves == top && !number->exact))
+        return {std::nullopt, 0, false, EntryTexts::outOfRange(scale)};
+
+    // Steps from the bottom, and what is left over in half units: at half a step or more, one up.
+    const long long stepHalves = 2LL * scale.step;
+    const long long above = number->halves - bottom;
+    const long long steps = above / stepHalves + (above % stepHalves >= scale.step ? 1 : 0);
+    const int value = scale.bottomValue() + static_cast<int>(steps) * scale.step;
+    const bool rounded = above % stepHalves != 0 || !number->exact;
+    return {scale.positionOf(value), value, rounded, rounded ? EntryTexts::rounded(scale, value) : ""};
+}

@@ -49,7 +49,7 @@ async function startPage() {
       heardFlow = flow;
       if (step) announcer.say([view.spoken[d.readOut], newFlow, step.atEnd && step.endReached]);
       else announcer.say([newFlow]);
-    }),
+    }, (role) => announcer.say([tessaro.view().spoken[d.readOut], d.stepButtons[role].endReached])),
   );
   for (const [i, s] of sliders.entries()) layout.column(design.trackBars[i].role).append(s.group); // in tab order
   const bySliderRole = Object.fromEntries(design.trackBars.map((d, i) => [d.role, sliders[i]]));

@@ -20,8 +20,9 @@ function onPageEnd(end) {
 // `repeatInterval` ms. A hold lasts while any finger that pressed it is down
 // and the page is in front; its end runs the change handling once more, as
 // a track bar does at the end of a move. At the end of the range the button
-// shows it cannot move, stays in the tab order, and a press runs nothing.
-export function makeStepButton(d, role, step, endMove) {
+// shows it cannot move, stays in the tab order, and a press runs nothing
+// but `refused`, so a screen reader can still say the end is reached.
+export function makeStepButton(d, role, step, endMove, refused) {
   const design = d.stepButtons[role];
   const button = document.createElement('button');
   button.type = 'button';
@@ -53,7 +54,8 @@ export function makeStepButton(d, role, step, endMove) {
   };
 
   button.addEventListener('pointerdown', (e) => {
-    if (e.button !== 0 || blocked) return;
+    if (e.button !== 0) return;
+    if (blocked) return refused();
     const first = holders.size === 0;
     holders.add(e.pointerId);
     // Where the page may scroll under a finger, the first step waits for a tap
@@ -86,7 +88,8 @@ export function makeStepButton(d, role, step, endMove) {
   button.addEventListener('contextmenu', (e) => e.preventDefault());
   // Enter or Space on the button, or a screen reader's activation: no pointer pressed it.
   button.addEventListener('click', (e) => {
-    if (e.detail !== 0 || blocked) return;
+    if (e.detail !== 0) return;
+    if (blocked) return refused();
     step();
     endMove();
   });

@@ -69,8 +69,9 @@ export function applyTrackBarLook(root, look) {
 // The track bar of design `d` as a slider element. `change(position)` is the
 // window's change handling, run as a track bar's change event runs it: on
 // every step, and once more at the end of a drag or key press with the
-// position unchanged.
-export function makeTrackBar(d, look, change) {
+// position unchanged. `refused(role)` is a step button's press at the end it
+// moves towards, which changes nothing.
+export function makeTrackBar(d, look, change, refused) {
   const el = document.createElement('div');
   el.className = 'track-bar';
   el.id = d.name;
@@ -142,6 +143,7 @@ export function makeTrackBar(d, look, change) {
         moveTo(target, { atEnd: target === end, endReached: d.stepButtons[role].endReached });
       },
       () => moveTo(position),
+      () => refused(role),
     ),
     end,
   }));

@@ -212,13 +212,30 @@ void TZirvel_Utility_Tessaro_Q40_P_V::fitToScreen() {
     // wrong sign for a moment, read off a frame not yet grown to the window.
     if (now.frame.left() < 0 || now.frame.top() < 0 || now.frame.right() < 0 || now.frame.bottom() < 0)
         return;
-    if (fittedTo_ == now) return;
+    if (fittedTo_ == now) {
+        askAgainUntilAnswered();
+        return;
+    }
     fittedTo_ = now;
     const auto placement = WindowFit::place(QSize(WindowLayout::outerWidth, WindowLayout::outerHeight),
                                             now.frame, now.available, windowHandle()->framePosition());
     design_.apply(placement.scale);
+    asked_ = placement.client;
+    askedAgain_ = 0;
     if (placement.client.topLeft() == windowHandle()->geometry().topLeft())
         resize(placement.client.size());
     else
         setGeometry(placement.client);
+}
+
+// A window manager busy taking the window in may still report it where it
+// was before, or answer the fit with an older place or size of its own: the
+// window asks again, a few times at most, so none that insists is fought.
+void TZirvel_Utility_Tessaro_Q40_P_V::askAgainUntilAnswered() {
+    if (!asked_) return;
+    if (windowHandle()->geometry() == *asked_ || ++askedAgain_ > 3) {
+        asked_.reset();
+        return;
+    }
+    setGeometry(*asked_);
 }

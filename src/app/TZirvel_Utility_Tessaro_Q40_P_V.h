@@ -50,6 +50,7 @@ private:
     void wireEvents();
     void present(const OperatingPointWindow::View& view);
     void fitToScreen();
+    void askAgainUntilAnswered();
 
     DesignScale design_;  // before the controller, which measures texts through it
     // What the window was last fitted to: its frame and the screen's available area.
@@ -59,6 +60,10 @@ private:
         bool operator==(const FittedTo&) const = default;
     };
     std::optional<FittedTo> fittedTo_;
+    // Where the last fit asked the window to be, until the window system
+    // reports it there, and how often it was asked again.
+    std::optional<QRect> asked_;
+    int askedAgain_ = 0;
     OperatingPointWindow operatingPoint_;
     WindowLabels labels_;
     std::unique_ptr<WindowAccessibility> accessibility_;

@@ -237,5 +237,6 @@ void TZirvel_Utility_Tessaro_Q40_P_V::askAgainUntilAnswered() {
         asked_.reset();
         return;
     }
-    setGeometry(*asked_);
+    // Straight to the window: the widget may already take itself to be there.
+    windowHandle()->setGeometry(*asked_);
 }

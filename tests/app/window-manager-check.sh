@@ -101,6 +101,14 @@ stop_openbox() {
   wait "$openbox_pid" 2>/dev/null
 }
 
+# Tells how the started program's window ends, and stops the program.
+check_start() {
+  result=$(settled)
+  echo "$1: $result"
+  case $result in *": fitted") ;; *) fail "not fitted" ;; esac
+  stop_program
+}
+
 check_screen() {
   screen=$1 start=
   width=${screen%x*} height=${screen#*x}
@@ -114,10 +122,7 @@ check_screen() {
   for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.1; done
   for start in $(seq "$starts"); do
     start_program
-    result=$(settled)
-    echo "$screen start $start: $result"
-    case $result in *": fitted") ;; *) fail "not fitted" ;; esac
-    stop_program
+    check_start "$screen start $start"
   done
   stop_openbox
 
@@ -129,10 +134,7 @@ check_screen() {
     sleep 0.1
   done
   start_openbox
-  result=$(settled)
-  echo "$screen, window manager started after the window: $result"
-  case $result in *": fitted") ;; *) fail "not fitted" ;; esac
-  stop_program
+  check_start "$screen, window manager started after the window"
   stop_openbox
   exit "$status"
 }

@@ -70,9 +70,11 @@ describe() {
 
 # Waits until the window is fitted and then looks again a moment later, when
 # any late news from the window manager has been dealt with; prints the last look.
+# On a busy machine the program may take long to show at all: that is no fault here.
+patience=60
 settled() {
-  local now
-  for _ in $(seq 100); do
+  local now deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     now=$(describe)
     case $now in *": fitted") break ;; esac
     sleep 0.1
@@ -115,7 +117,11 @@ check_screen() {
   scratch=$(mktemp -d)
   start_xvfb "$screen"
   program_pid= openbox_pid=
-  trap 'kill $program_pid $openbox_pid "$XVFB_PID" 2>/dev/null; rm -rf "$scratch"' EXIT
+  # A client connected all along: the X server resets whenever its last one
+  # leaves, and a program starting then finds no server.
+  xprop -root -spy _NET_ACTIVE_WINDOW >/dev/null 2>&1 &
+  keeper=$!
+  trap 'kill $program_pid $openbox_pid $keeper "$XVFB_PID" 2>/dev/null; rm -rf "$scratch"' EXIT
 
   # Ready: openbox has set the work area on the root window.
   start_openbox
@@ -128,7 +134,8 @@ check_screen() {
 
   start=late
   start_program
-  for _ in $(seq 100); do
+  deadline=$((SECONDS + patience))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(client)
     [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable && break
     sleep 0.1

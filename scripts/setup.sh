@@ -5,9 +5,11 @@ set -euo pipefail
 
 packages=(
   g++ cmake make
-  qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation2
+  qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
+  # a real X11 window manager, which frames the window a moment after it is shown
+  openbox
   at-spi2-core dbus-daemon python3-pyatspi python3-dbus xdotool
   # the program on Wayland: the platform plugin and a compositor with a headless backend
   qt6-wayland weston

@@ -4,6 +4,7 @@
 #include "ChartView.h"
 #include "EntryTexts.h"
 #include "FittedLabel.h"
+#include "FrameWatch.h"
 #include "QtColour.h"
 #include "QtText.h"
 #include "ReadoutEntry.h"
@@ -19,8 +20,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace {
 
@@ -58,6 +57,8 @@ TZirvel_Utility_Tessaro_Q40_P_V::TZirvel_Utility_Tessaro_Q40_P_V(QWidget* parent
     createEntry();
     move(WindowLayout::left, WindowLayout::top);
     resize(WindowLayout::outerWidth, WindowLayout::outerHeight);  // the client area until the frame is known
+
+    new FrameWatch(this, [this] { fitToScreen(); });  // a child: it ends with the window
 
     FormCreate();
     wireEvents();  // only now: setting the design positions fires no handler
@@ -196,60 +197,52 @@ void TZirvel_Utility_Tessaro_Q40_P_V::present(const OperatingPointWindow::View& 
     chart_->drawn(view.dirty);
 }
 
+// Fitted before it is first drawn, with what is known of the frame by then;
+// the frame watch fits it again whenever more is known.
 void TZirvel_Utility_Tessaro_Q40_P_V::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!watchingScreens_ && windowHandle()) {
-        watchingScreens_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
-            watchScreen(screen);
-            fitToScreen();
-        });
-        watchScreen(windowHandle()->screen());
-    }
     fitToScreen();
-    fitOuterSizeToFrame();
-}
-
-void TZirvel_Utility_Tessaro_Q40_P_V::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    fitOuterSizeToFrame();
-}
-
-void TZirvel_Utility_Tessaro_Q40_P_V::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    fitOuterSizeToFrame();
-}
-
-// The design size is the outer size; once the window system tells how wide
-// its frame is, the client area gives way to it.
-void TZirvel_Utility_Tessaro_Q40_P_V::fitOuterSizeToFrame() {
-    if (fittedToFrame_ || !isVisible()) return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.width() <= 0 && frame.height() <= 0) return;
-    fittedToFrame_ = true;
-    fitToScreen();
-}
-
-// A change of the screen's size fits the window again.
-void TZirvel_Utility_Tessaro_Q40_P_V::watchScreen(QScreen* screen) {
-    disconnect(screenWatch_);
-    if (screen)
-        screenWatch_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitToScreen(); });
 }
 
 // The design, frame included, at the largest scale the screen's available
 // area has room for, and never above its own; the window moves in where it
-// would reach past that area.
+// would reach past that area. Fitted again only when the frame or the area
+// differs from the last fit, so a window the user has sized stays so. Frame
+// and place come from the window system each time: the widget's own idea of
+// them is only brought up to date when the window moves or changes size.
 void TZirvel_Utility_Tessaro_Q40_P_V::fitToScreen() {
-    if (!isVisible() || !screen()) return;
-    const QSize frame = frameGeometry().size() - size();
-    const QSize design = QSize(WindowLayout::outerWidth, WindowLayout::outerHeight) - frame;
-    const QRect available = screen()->availableGeometry();
-    const double scale = WindowFit::scaleFor(design, frame, available.size());
-    design_.apply(scale);
-    resize(WindowFit::scaled(QRect(QPoint(), design), scale).size());
-    const QRect outer(frameGeometry().topLeft(), size() + frame);
-    if (!available.contains(outer))
-        move(std::clamp(outer.left(), available.left(), available.right() + 1 - outer.width()),
-             std::clamp(outer.top(), available.top(), available.bottom() + 1 - outer.height()));
+    if (!isVisible() || !screen() || !windowHandle()) return;
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const FittedTo now{windowHandle()->frameMargins(), screen()->availableGeometry()};
+    // While a window manager takes the window in, X11 may give a frame of the
+    // wrong sign for a moment, read off a frame not yet grown to the window.
+    if (now.frame.left() < 0 || now.frame.top() < 0 || now.frame.right() < 0 || now.frame.bottom() < 0)
+        return;
+    if (fittedTo_ == now) {
+        askAgainUntilAnswered();
+        return;
+    }
+    fittedTo_ = now;
+    const auto placement = WindowFit::place(QSize(WindowLayout::outerWidth, WindowLayout::outerHeight),
+                                            now.frame, now.available, windowHandle()->framePosition());
+    design_.apply(placement.scale);
+    asked_ = placement.client;
+    askedAgain_ = 0;
+    if (placement.client.topLeft() == windowHandle()->geometry().topLeft())
+        resize(placement.client.size());
+    else
+        setGeometry(placement.client);
+}
+
+// A window manager busy taking the window in may still report it where it
+// was before, or answer the fit with an older place or size of its own: the
+// window asks again, a few times at most, so none that insists is fought.
+void TZirvel_Utility_Tessaro_Q40_P_V::askAgainUntilAnswered() {
+    if (!asked_) return;
+    if (windowHandle()->geometry() == *asked_ || ++askedAgain_ > 3) {
+        asked_.reset();
+        return;
+    }
+    // Straight to the window: the widget may already take itself to be there.
+    windowHandle()->setGeometry(*asked_);
 }

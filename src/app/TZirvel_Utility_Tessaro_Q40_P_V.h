@@ -5,15 +5,17 @@
 #include "OperatingPointWindow.h"
 #include "WindowLabels.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ChartView;
 class QLabel;
 class QPushButton;
 class ReadoutEntry;
-class QScreen;
 class QTimer;
 class TrackBar;
 class WindowAccessibility;
@@ -45,26 +47,31 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls(const QString& fontFamily);
     void createEntry();
     void wireEvents();
     void present(const OperatingPointWindow::View& view);
-    void fitOuterSizeToFrame();
     void fitToScreen();
-    void watchScreen(QScreen* screen);
+    void askAgainUntilAnswered();
 
     DesignScale design_;  // before the controller, which measures texts through it
-    QMetaObject::Connection screenWatch_;
-    bool watchingScreens_ = false;
+    // What the window was last fitted to: its frame and the screen's available area.
+    struct FittedTo {
+        QMargins frame;
+        QRect available;
+        bool operator==(const FittedTo&) const = default;
+    };
+    std::optional<FittedTo> fittedTo_;
+    // Where the last fit asked the window to be, until the window system
+    // reports it there, and how often it was asked again.
+    std::optional<QRect> asked_;
+    int askedAgain_ = 0;
     OperatingPointWindow operatingPoint_;
     WindowLabels labels_;
     std::unique_ptr<WindowAccessibility> accessibility_;
     int timer1Firings_ = 0;
-    bool fittedToFrame_ = false;
 
     QLabel* Label2 = nullptr;  // the three read-outs
     QLabel* Label4 = nullptr;

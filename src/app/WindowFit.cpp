@@ -23,4 +23,19 @@ QRect scaled(const QRect& design, double scale) {
             scaled(design.top() + design.height(), scale) - top};
 }
 
+Placement place(QSize outerDesign, QMargins frame, const QRect& available, QPoint frameTopLeft) {
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize design = outerDesign - frameSize;
+    const double scale = scaleFor(design, frameSize, available.size());
+    const QSize client = scaled(QRect(QPoint(), design), scale).size();
+    const QSize outer = client + frameSize;
+    // Where even a tenth of the design is too large, the title bar stays on the screen.
+    auto within = [](int at, int low, int high) { return std::max(low, std::min(at, high)); };
+    QPoint topLeft = frameTopLeft;
+    if (!available.contains(QRect(topLeft, outer)))
+        topLeft = {within(topLeft.x(), available.left(), available.right() + 1 - outer.width()),
+                   within(topLeft.y(), available.top(), available.bottom() + 1 - outer.height())};
+    return {scale, QRect(topLeft + QPoint(frame.left(), frame.top()), client)};
+}
+
 }  // namespace WindowFit

@@ -111,6 +111,36 @@ TEST(WindowFit, ScaleIsTheLargestThatFitsAndNeverAboveTheDesign) {
         EXPECT_DOUBLE_EQ(WindowFit::scaleFor(c.design, c.frame, c.available), c.scale);
 }
 
+// The frame counts: a window manager's title bar and borders come off the
+// design's room, and the frame, not the window inside it, is kept on the
+// screen; a window already inside stays where it is.
+TEST(WindowFit, PlacesTheDesignWithItsFrameInsideTheAvailableArea) {
+    const QSize outer(957, 657);
+    const QMargins openbox(1, 20, 1, 5), none;
+    struct Case {
+        QMargins frame;
+        QRect available;
+        QPoint frameTopLeft;
+        QRect client;
+    } cases[] = {
+        {openbox, {0, 0, 1024, 600}, {0, -20}, {1, 20, 869, 575}},  // the title bar above the screen
+        {openbox, {0, 0, 800, 600}, {0, -20}, {1, 20, 798, 528}},
+        {openbox, {0, 0, 1280, 800}, {1, 1}, {2, 21, 955, 632}},         // room for the design: as it is
+        {openbox, {0, 0, 1280, 800}, {600, 400}, {324, 163, 955, 632}},  // moved in only as far as needed
+        {openbox, {0, 30, 1024, 570}, {0, 0}, {1, 50, 824, 545}},        // a panel along the top
+        {none, {0, 0, 1024, 600}, {1, 1}, {1, 0, 874, 600}},
+        {none, {1024, 0, 800, 600}, {1030, 5}, {1024, 5, 800, 549}},  // a second screen to the right
+    };
+    for (const Case& c : cases) {
+        const auto placed = WindowFit::place(outer, c.frame, c.available, c.frameTopLeft);
+        EXPECT_EQ(placed.client, c.client) << c.available.width() << "x" << c.available.height();
+        const QRect frame = placed.client.marginsAdded(c.frame);
+        EXPECT_TRUE(c.available.contains(frame));
+        EXPECT_TRUE(frame.width() >= c.available.width() - 1 || frame.height() >= c.available.height() - 1 ||
+                    placed.scale == 1);
+    }
+}
+
 TEST(WindowFit, RectanglesThatMeetInTheDesignStillMeetAtAnyScale) {
     for (const double scale : {0.5, 0.62, 0.8357, 0.913, 1.0}) {
         const QRect left = WindowFit::scaled(QRect(13, 7, 101, 50), scale);

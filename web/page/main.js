@@ -40,14 +40,14 @@ async function startPage() {
   const announcer = makeAnnouncer(document.getElementById('page'));
   let heardFlow;
   const sliders = design.trackBars.map((d) =>
-    makeTrackBar(d, design.trackBarLook, (position, step) => {
+    makeTrackBar(d, design.trackBarLook, (position, press) => {
       tessaro.move[d.role](position);
       showChart();
       const view = showView();
       const flow = view.spoken[design.roles.flowReadOut];
       const newFlow = flow !== heardFlow && flow;
       heardFlow = flow;
-      if (step) announcer.say([view.spoken[d.readOut], newFlow, step.atEnd && step.endReached]);
+      if (press) announcer.say([view.spoken[d.readOut], newFlow, press.atEnd && press.endReached]);
       else announcer.say([newFlow]);
     }, (role) => announcer.say([tessaro.view().spoken[d.readOut], d.stepButtons[role].endReached])),
   );

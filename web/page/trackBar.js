@@ -118,17 +118,17 @@ export function makeTrackBar(d, look, change, refused) {
   });
 
   // Each run is announced on the slider as a 'tessaro-change' event, after it.
-  // A step button's press hands `change` what the step did as well.
+  // A step button's press hands `change` what it did as well (`press`).
   let position = d.position;
   const placeThumb = () => {
     thumb.style.top = px(first + (position - d.minimum) * step - look.thumbLength / 2);
     thumb.style.setProperty('--at', String((position - d.minimum) / count)); // where the page lays the slider out
   };
   placeThumb(); // where the window starts it, before the start is shown
-  const moveTo = (p, step) => {
+  const moveTo = (p, press) => {
     position = p;
     for (const b of buttons) b.block(position === b.end);
-    change(position, step);
+    change(position, press);
     el.dispatchEvent(new CustomEvent('tessaro-change', { detail: position }));
   };
   const buttons = [

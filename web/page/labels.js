@@ -6,6 +6,9 @@ import { px, rgb } from './css.js';
 // width is in these units too.
 export const textScale = 8;
 
+// A label's text as it shows, without the words a screen reader is given.
+export const shownText = (label) => (label.querySelector('.spoken') ? label.firstChild : label).textContent;
+
 // The window's visible labels at their design places. A read-out is shown as
 // the window shows it ("495m3/h") and spoken in words, caption and all, as one
 // line ("Volumenstrom 495 Kubikmeter pro Stunde"); its captions are not read

@@ -61,18 +61,16 @@ export function makeLayout(stage, chart, design, setDeviceRatio) {
   return {
     // The element each slider's track bar and step buttons go into, by its role.
     column: (role) => phone.columns[role],
-    // The whole page at the viewport's size and density.
-    all() {
+    // The whole page at the viewport's size (read now, unless given) and density.
+    all(viewport = viewportSize()) {
       const root = document.documentElement;
       const dpr = window.devicePixelRatio || 1;
-      let viewport = { width: root.clientWidth, height: root.clientHeight };
       const scale = windowScale(viewport, design);
       if (scale === null) {
         let ratio = phone.arrange(viewport, dpr);
         // A scroll bar that came with the arrangement narrows the page: once more at the width left.
         if (root.clientWidth !== viewport.width) {
-          viewport = { width: root.clientWidth, height: root.clientHeight };
-          ratio = phone.arrange(viewport, dpr);
+          ratio = phone.arrange(viewportSize(), dpr);
         }
         drawAt(ratio);
         document.body.dataset.scale = '1';
@@ -81,6 +79,13 @@ export function makeLayout(stage, chart, design, setDeviceRatio) {
       }
     },
   };
+}
+
+// The viewport's size in CSS pixels, less a scroll bar. Reading it lays the
+// page out: read before the page is built, it costs next to nothing.
+export function viewportSize() {
+  const root = document.documentElement;
+  return { width: root.clientWidth, height: root.clientHeight };
 }
 
 // Calls `relayout` on a new viewport size or a new screen density (the

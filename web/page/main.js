@@ -4,7 +4,7 @@ import { makeEntry } from './entry.js';
 import { bindExports } from './exports.js';
 import { loadFonts } from './fonts.js';
 import { makeLabels } from './labels.js';
-import { makeLayout, watchViewport } from './layout.js';
+import { makeLayout, viewportSize, watchViewport } from './layout.js';
 import { fileIsWhole, markReady, startModule } from './notice.js';
 import { applyTrackBarLook, makeTrackBar } from './trackBar.js';
 
@@ -22,6 +22,10 @@ async function startPage() {
   const root = document.documentElement;
   applyTrackBarLook(root, design.trackBarLook);
   const stage = document.getElementById('stage');
+  // Nothing takes input before the window has started; set while the stage
+  // is empty, where it costs no restyle.
+  stage.inert = true;
+  const viewport = viewportSize(); // while the page is empty, where reading it lays out next to nothing
   const labels = makeLabels(stage, design);
   const chart = makeChart(document.getElementById('page'), design.chartDescription);
   const layout = makeLayout(stage, chart.canvas, design, tessaro.setDeviceRatio);
@@ -62,20 +66,18 @@ async function startPage() {
   };
   // Start-up in short tasks, the texts that never change and the sliders
   // painted first: the read-outs, their captions and the chart show once the
-  // window has started (the style sheet keeps them hidden till then), and
-  // nothing takes input before.
-  stage.inert = true;
+  // window has started (the style sheet keeps them hidden till then).
   await fontsReady;
-  layout.all(); // before the start, so the chart is drawn once, at the density it is shown at
+  layout.all(viewport); // before the start, so the chart is drawn once, at the density it is shown at
   await afterPaint();
   tessaro.start(); // state, read-outs and the chart
+  watchViewport(relayout); // a turn before now is in the layout below
   await nextTask();
   heardFlow = showView().spoken[design.roles.flowReadOut];
   layout.all(); // again with the read-outs' texts, which move their neighbours
   await nextTask();
   showChart();
   performance.mark('tessaro-first-chart');
-  watchViewport(relayout);
   stage.inert = false;
   // The first in tab order, as in the window; framed unless the screen is
   // touched. Only once the page has loaded and shown its first values: a

@@ -1,4 +1,5 @@
 import { px } from './css.js';
+import { shownText } from './labels.js';
 
 // The window's controls arranged for a phone in the hand, from the design's
 // `phone` data, in CSS pixels. The browser lays them out: the style sheet's
@@ -85,24 +86,58 @@ export function makePhoneArrangement(stage, chart, design) {
   const look = design.trackBarLook;
 
   const box = (el) => el.getBoundingClientRect();
-  const padding = (side) => parseFloat(getComputedStyle(page)[`padding${side}`]);
-  const widest = (labels) =>
-    Math.max(
-      ...labels.map((el) => {
-        el.style.setProperty('width', 'max-content', 'important');
-        const w = box(el).width;
-        el.style.setProperty('width', '');
-        return w;
-      }),
-    );
+  // The page's padding, which keeps clear of a notch: read where the style
+  // sheet registers it as lengths, which takes no layout.
+  const edges = () => {
+    const style = getComputedStyle(page);
+    const read = (side) => {
+      const registered = parseFloat(style.getPropertyValue(`--edge-${side}`));
+      return Number.isFinite(registered) ? registered : parseFloat(style.getPropertyValue(`padding-${side}`));
+    };
+    return { left: read('left'), right: read('right'), top: read('top'), bottom: read('bottom') };
+  };
+  let lastEdges;
+  // A label's longest line at its size here, in whole pixels, measured on a
+  // canvas in the page's face: choosing the grid's form lays nothing out.
+  const pen = document.createElement('canvas').getContext('2d');
+  const family = getComputedStyle(document.body).fontFamily;
+  const fontOf = Object.fromEntries(
+    design.labels.map((d) => [d.name, `${d.bold ? 'bold' : 'normal'} ${px(d.fontPixels)} ${family}`]),
+  );
+  const lineWidth = (el) => {
+    pen.font = fontOf[el.id];
+    return Math.max(...shownText(el).split('\n').map((line) => Math.ceil(pen.measureText(line).width)));
+  };
+  const widest = (labels) => Math.max(...labels.map(lineWidth));
   // The room between the sliders, with the step buttons beside them or
   // stacked, and less `aside` (the read-outs' column right of them).
-  const between = (viewport, gap, aside = 0) => {
-    const content = viewport.width - padding('Left') - padding('Right') - aside;
+  const between = (viewport, gap, edges, aside = 0) => {
+    const content = viewport.width - edges.left - edges.right - aside;
     return {
       beside: content - 2 * (phone.trackBarWidth + gap + phone.stepButtonSize + gap),
       stacked: content - 2 * (Math.max(phone.trackBarWidth, phone.stepButtonSize) + gap),
     };
+  };
+  // The step buttons beside the sliders where the room between them keeps
+  // the read-outs' (or the header's) widest line whole, for the longest
+  // sliders; else stacked; on the narrowest screens the read-outs go above
+  // the sliders.
+  const chooseForm = (viewport, gap, edges) => {
+    const needed = widest(unbroken);
+    const form = (room) => (room.beside >= needed ? 'beside' : room.stacked >= needed ? 'stacked' : null);
+    const landscape =
+      viewport.width > viewport.height && form(between(viewport, gap, edges, widest(readOutTexts) + gap));
+    if (landscape) return { form: `landscape-${landscape}` };
+    const room = between(viewport, gap, edges);
+    const portrait = form(room) ?? 'narrow';
+    const flow = portrait !== 'narrow' && room[portrait] >= widest(flowTexts) ? 'between' : 'under';
+    return { form: `portrait-${portrait}`, flow };
+  };
+  const show = (choice) => {
+    root.dataset.phone = choice.form;
+    if (choice.flow) root.dataset.flow = choice.flow;
+    else delete root.dataset.flow;
+    return choice;
   };
   const trackLength = () => Math.min(...design.trackBars.map((d) => box(document.getElementById(d.name)).height));
   const sizeChart = (width, dpr) => {
@@ -129,30 +164,25 @@ export function makePhoneArrangement(stage, chart, design) {
         '--phone-finger': px(phone.fingerSize),
         '--phone-thumb-width': px(phone.thumbTouchWidth),
         '--phone-thumb-length': px(phone.thumbTouchLength),
-        '--phone-below': '0px',
       };
       for (const [name, value] of Object.entries(properties)) root.style.setProperty(name, value);
-      // The step buttons beside the sliders where the room between them
-      // keeps the read-outs' (or the header's) widest line whole, for the
-      // longest sliders; else stacked; on the narrowest screens the
-      // read-outs go above the sliders.
-      const needed = widest(unbroken);
-      const form = (room) => (room.beside >= needed ? 'beside' : room.stacked >= needed ? 'stacked' : null);
-      const landscape = viewport.width > viewport.height && form(between(viewport, gap, widest(readOutTexts) + gap));
+      // The form is chosen from the texts' widths and the page's edges
+      // alone, set before anything is laid out: the first guess takes the
+      // edges of the last time (or the margins), and is set again only where
+      // the edges read then change it.
+      const choice = (edges) => chooseForm(viewport, gap, edges);
+      show(choice(lastEdges ?? { left: margin, right: margin, top: margin, bottom: margin }));
+      lastEdges = edges();
+      const { form, flow } = show(choice(lastEdges));
+      page.style.setProperty('--phone-below', '0px');
       let ratio;
-      if (landscape) {
-        root.dataset.phone = `landscape-${landscape}`;
-        delete root.dataset.flow;
-        const height = viewport.height - padding('Top') - padding('Bottom');
+      if (form.startsWith('landscape')) {
+        const height = viewport.height - lastEdges.top - lastEdges.bottom;
         ratio = sizeChart(Math.min(box(header).width, (height * region.width) / region.height), dpr);
       } else {
-        const room = between(viewport, gap);
-        const portrait = form(room) ?? 'narrow';
-        root.dataset.phone = `portrait-${portrait}`;
-        root.dataset.flow = portrait !== 'narrow' && room[portrait] >= widest(flowTexts) ? 'between' : 'under';
         ratio = sizeChart(box(header).width, dpr);
         if (trackLength() < phone.shortestTrackBar) {
-          root.style.setProperty('--phone-below', px(box(chart).height + gap));
+          page.style.setProperty('--phone-below', px(box(chart).height + gap));
         }
       }
       for (const d of design.trackBars) {
@@ -168,6 +198,7 @@ export function makePhoneArrangement(stage, chart, design) {
       delete root.dataset.arrangement;
       delete root.dataset.phone;
       delete root.dataset.flow;
+      page.style.removeProperty('--phone-below');
       chart.style.removeProperty('width');
       chart.style.removeProperty('height');
       for (const el of document.querySelectorAll('.ticks > .undrawn')) el.classList.remove('undrawn');

@@ -85,9 +85,12 @@ const parts = {
   // The window's colour from the design, there before any script runs.
   STYLE: read('style.css').replace('/*@WINDOW@*/', `rgb(${design.window.colour.join(',')})`),
   FONTS: `const tessaroFonts = ${JSON.stringify(fonts)};`,
+  // The design data as the module hands it over, there before the module is:
+  // the page is laid out and painted from it while the module compiles.
+  DESIGN: `const tessaroDesign = ${JSON.stringify(design)};`,
   MODULE: readFileSync(args.module, 'utf8'),
   PAGE: bundle(join(here, 'page', 'main.js')),
 };
-const html = read('index.html').replace(/\/\*@(TITLE|STYLE|FONTS|MODULE|PAGE)@\*\//g, (_, key) => inert(parts[key]));
+const html = read('index.html').replace(/\/\*@(TITLE|STYLE|FONTS|DESIGN|MODULE|PAGE)@\*\//g, (_, key) => inert(parts[key]));
 writeFileSync(args.out, html);
 console.log(`${args.out}: ${html.length} bytes (${(html.length / 1024).toFixed(1)} KiB)`);

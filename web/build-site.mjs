@@ -1,5 +1,6 @@
 // Builds the installable site from the self-contained page: the same page as
-// index.html under a policy that allows the site's own origin only, a web app
+// index.html, its compiled module beside it in tessaro.js, under a policy
+// that allows the site's own origin only, a web app
 // manifest, the icons, and a service worker that keeps it all for use without
 // network.
 //   node build-site.mjs --page PAGE --module tessaro_web.js --icons DIR --desktop FILE --out DIR
@@ -68,7 +69,14 @@ const head = [
   `<link rel="apple-touch-icon" href="icons/${icons[0].file}">`,
 ].join('\n');
 
-const page = readFileSync(args.page, 'utf8');
+// The compiled module in a file of its own, loaded beside the page, which is
+// laid out and painted while it arrives and compiles.
+const moduleFile = 'tessaro.js';
+const inlineModule = /<script id="tessaro-module">\n([\s\S]*?)\n<\/script>/;
+const whole = readFileSync(args.page, 'utf8');
+const moduleText = whole.match(inlineModule)?.[1];
+if (!moduleText) throw new Error('build-site: the page must hold the compiled module');
+const page = whole.replace(inlineModule, () => `<script id="tessaro-module" src="${moduleFile}" async></script>`);
 const policyTag = /<meta http-equiv="Content-Security-Policy" content="[^"]*">/g;
 if ((page.match(policyTag) ?? []).length !== 1) throw new Error('build-site: the page must have one security policy');
 const manifestText = `${JSON.stringify(manifest, null, 2)}\n`;
@@ -83,7 +91,7 @@ const registering = (store) =>
   fill(source('register.js'), { SITE: JSON.stringify({ store, worker, texts: design.site }) });
 const withRegistering = (store) => page.replace('</body>', () => `<script>\n${registering(store)}</script>\n</body>`);
 const version = createHash('sha256');
-version.update(withRegistering('')).update(manifestText).update(source(worker));
+version.update(withRegistering('')).update(moduleText).update(manifestText).update(source(worker));
 for (const icon of icons) version.update(icon.file).update(readFileSync(join(args.icons, icon.dir, iconName)));
 const store = `tessaro-${version.digest('hex').slice(0, 16)}`;
 let html = withRegistering(store);
@@ -102,7 +110,7 @@ const policy = [
 html = html.replace(policyTag, `<meta http-equiv="Content-Security-Policy" content="${policy}">\n${head}`);
 
 // Every file of the site, kept by the worker.
-const files = { 'index.html': html, 'manifest.webmanifest': manifestText };
+const files = { 'index.html': html, [moduleFile]: moduleText, 'manifest.webmanifest': manifestText };
 const kept = ['./', ...Object.keys(files), ...icons.map((i) => `icons/${i.file}`)];
 files[worker] = fill(source(worker), { STORE: JSON.stringify(store), FILES: JSON.stringify(kept) });
 

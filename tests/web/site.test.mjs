@@ -6,6 +6,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { launchBrowser } from './browser.mjs';
+import { noticesShown } from './notice.mjs';
 import { serveFolder } from './static-server.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
@@ -27,11 +28,15 @@ after(async () => {
 const readOuts = (page) =>
   page.evaluate(() => ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`).textContent));
 
-test('the site is the page itself, with a manifest in German and the window colour', () => {
+test('the site is the page itself, its module in a file beside it, with a manifest in German and the window colour', () => {
   const site = readFileSync(join(siteDir, 'index.html'), 'utf8');
   const page = readFileSync(pagePath, 'utf8');
   const body = (html) => html.slice(html.indexOf('<body>'), html.indexOf('</body>'));
-  assert.ok(body(site).startsWith(body(page)), 'the site shows the same page');
+  const moduleText = readFileSync(join(siteDir, 'tessaro.js'), 'utf8');
+  const loaded = '<script id="tessaro-module" src="tessaro.js" async></script>';
+  assert.ok(site.includes(loaded), 'the module loads beside the page');
+  const inlined = site.replace(loaded, () => `<script id="tessaro-module">\n${moduleText}\n</script>`);
+  assert.ok(body(inlined).startsWith(body(page)), 'the site shows the same page');
   const manifest = JSON.parse(readFileSync(join(siteDir, 'manifest.webmanifest'), 'utf8'));
   assert.deepEqual(
     { lang: manifest.lang, name: manifest.name, short_name: manifest.short_name, display: manifest.display },
@@ -94,4 +99,23 @@ test('served from 127.0.0.1: installable, own origin only, and working offline a
   assert.deepEqual(errors, []);
   assert.deepEqual(requests.filter((u) => !u.startsWith('http://127.0.0.1:')), []);
   await page.close();
+});
+
+test('where its module file does not arrive, the site says it cannot start, over a window that takes no input', async () => {
+  const local = await serveFolder(siteDir);
+  const page = await browser.newPage();
+  try {
+    await page.setViewport(phone);
+    await page.setRequestInterception(true);
+    page.on('request', (r) => (r.url().endsWith('/tessaro.js') ? r.abort() : r.continue()));
+    await page.goto(local.url, { waitUntil: 'load' });
+    await page.waitForFunction(`(${noticesShown})().length > 0`, { timeout: 10000 });
+    const [notice] = await page.evaluate(noticesShown);
+    assert.match(notice.text, /^Das Programm dieser Seite ließ sich nicht starten \(tessaro\.js nicht geladen\)\. .*aktuellen Browser\.$/);
+    assert.deepEqual(notice.covers, [true, true]);
+    assert.equal(await page.evaluate(() => document.getElementById('stage').inert), true);
+  } finally {
+    await page.close();
+    await local.close();
+  }
 });

@@ -34,15 +34,18 @@ export function fittedScale(viewport, design) {
 // client area (the stage) scaled as a whole where it can be read and hit, or
 // the same controls arranged for a phone in the hand, which the browser lays
 // out (phoneLayout.js). The chart sits on the page at the arrangement's size;
-// a new density has the C++ side draw it again. The window's own places stay
-// on the elements for a turn back.
-export function makeLayout(stage, chart, design, setDeviceRatio) {
+// a new density has the C++ side draw it again, once it is there. The
+// window's own places stay on the elements for a turn back.
+export function makeLayout(stage, chart, design) {
   stage.style.width = px(design.window.width);
   stage.style.height = px(design.window.height);
   const phone = makePhoneArrangement(stage, chart, design);
+  let setDeviceRatio; // the C++ side's, once it is there
   let drawnRatio = 1; // the C++ side starts at one device pixel per pixel
+  let wantedRatio = 1;
   const drawAt = (ratio) => {
-    if (ratio !== drawnRatio) {
+    wantedRatio = ratio;
+    if (setDeviceRatio && ratio !== drawnRatio) {
       drawnRatio = ratio;
       setDeviceRatio(ratio);
     }
@@ -59,6 +62,11 @@ export function makeLayout(stage, chart, design, setDeviceRatio) {
   };
 
   return {
+    // From now on the chart is drawn by `set(ratio)`, first at the density laid out so far.
+    drawWith(set) {
+      setDeviceRatio = set;
+      drawAt(wantedRatio);
+    },
     // The element each slider's track bar and step buttons go into, by its role.
     column: (role) => phone.columns[role],
     // The whole page at the viewport's size (read now, unless given) and density.

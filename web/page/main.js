@@ -11,24 +11,27 @@ import { applyTrackBarLook, makeTrackBar } from './trackBar.js';
 // The window in the browser: the controls are laid out from the design data
 // the C++ side hands over; each slider change runs the same C++ handler as the
 // desktop window, which redraws the chart into a pixel buffer shown here.
-// `tessaroFonts` and `createTessaro` come from the page's other scripts.
+// `tessaroFonts` and `tessaroDesign` come from the page's other scripts, and
+// the compiled module from the page or, on the site, from a script beside it.
+// The texts that never change and the sliders are laid out and painted from
+// the design data while the module compiles.
 async function startPage() {
   if (!fileIsWhole()) return;
+  const moduleReady = startModule();
+  if (!moduleReady) return;
   const fontsReady = loadFonts(tessaroFonts);
-  const module = await startModule(createTessaro);
-  if (!module) return;
-  const tessaro = bindExports(module);
-  const design = tessaro.design();
+  const design = tessaroDesign;
   const root = document.documentElement;
-  applyTrackBarLook(root, design.trackBarLook);
   const stage = document.getElementById('stage');
   // Nothing takes input before the window has started; set while the stage
   // is empty, where it costs no restyle.
   stage.inert = true;
   const viewport = viewportSize(); // while the page is empty, where reading it lays out next to nothing
+  applyTrackBarLook(root, design.trackBarLook);
   const labels = makeLabels(stage, design);
   const chart = makeChart(document.getElementById('page'), design.chartDescription);
-  const layout = makeLayout(stage, chart.canvas, design, tessaro.setDeviceRatio);
+  let tessaro; // the compiled window, once it is there
+  const layout = makeLayout(stage, chart.canvas, design);
 
   const showChart = () => chart.show(tessaro.chartPixels());
   const showView = () => {
@@ -57,6 +60,14 @@ async function startPage() {
   );
   for (const [i, s] of sliders.entries()) layout.column(design.trackBars[i].role).append(s.group); // in tab order
   const bySliderRole = Object.fromEntries(design.trackBars.map((d, i) => [d.role, sliders[i]]));
+
+  await fontsReady;
+  layout.all(viewport); // the density the chart is to be drawn at, known before it is first drawn
+  await afterPaint();
+  const module = await moduleReady;
+  if (!module) return;
+  tessaro = bindExports(module);
+  layout.drawWith(tessaro.setDeviceRatio);
   const entry = makeEntry(design, tessaro.readEntry, bySliderRole);
 
   const relayout = () => {
@@ -64,12 +75,10 @@ async function startPage() {
     labels.placeCaptions(tessaro.captionLeft); // where the window's arrangement puts the flow caption
     showChart();
   };
-  // Start-up in short tasks, the texts that never change and the sliders
-  // painted first: the read-outs, their captions and the chart show once the
-  // window has started (the style sheet keeps them hidden till then).
-  await fontsReady;
-  layout.all(viewport); // before the start, so the chart is drawn once, at the density it is shown at
-  await afterPaint();
+  // Then the rest in short tasks: the read-outs, their captions and the
+  // chart show once the window has started (the style sheet keeps them
+  // hidden till then).
+  await nextTask();
   tessaro.start(); // state, read-outs and the chart
   watchViewport(relayout); // a turn before now is in the layout below
   await nextTask();

@@ -4,9 +4,14 @@
 const root = document.documentElement;
 const currentBrowser = 'Bitte öffnen Sie sie in einem aktuellen Browser.';
 
+// The script that holds the compiled module: inline in the page, or on the
+// site a file of its own, loaded beside the page.
+const moduleScript = () => document.getElementById('tessaro-module');
+
 // True where the file's other scripts arrived whole, and the page starts.
 export function fileIsWhole() {
-  if (typeof tessaroFonts === 'undefined' || typeof createTessaro !== 'function') return false;
+  const module = typeof createTessaro === 'function' || moduleScript()?.src;
+  if (typeof tessaroFonts === 'undefined' || typeof tessaroDesign === 'undefined' || !module) return false;
   root.dataset.state = 'starting';
   return true;
 }
@@ -16,18 +21,30 @@ function fail(text) {
   root.dataset.state = 'failed';
 }
 
-// The compiled module, started; or null once the notice names why it cannot be.
-export async function startModule(create) {
+// The module's factory, once its script has run.
+function moduleFactory() {
+  if (typeof createTessaro === 'function') return Promise.resolve(createTessaro);
+  const script = moduleScript();
+  return new Promise((resolve, reject) => {
+    script.addEventListener('load', () => resolve(createTessaro), { once: true });
+    script.addEventListener('error', () => reject(new Error(`${script.getAttribute('src')} nicht geladen`)), { once: true });
+  });
+}
+
+// Compiles and starts the module, in the background: null at once where the
+// browser cannot run it, else a promise of the module, or of null once the
+// notice names why it cannot be.
+export function startModule() {
   if (typeof WebAssembly !== 'object') {
     fail(`Dieser Browser führt kein WebAssembly aus, das diese Seite braucht. ${currentBrowser}`);
     return null;
   }
-  try {
-    return await create();
-  } catch (e) {
-    fail(`Das Programm dieser Seite ließ sich nicht starten (${e?.message ?? e}). ${currentBrowser}`);
-    return null;
-  }
+  return moduleFactory()
+    .then((create) => create())
+    .catch((e) => {
+      fail(`Das Programm dieser Seite ließ sich nicht starten (${e?.message ?? e}). ${currentBrowser}`);
+      return null;
+    });
 }
 
 export function markReady() {

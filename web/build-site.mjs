@@ -1,5 +1,5 @@
 // Builds the installable site from the self-contained page: the same page as
-// index.html, its compiled module beside it in tessaro.js, under a policy
+// index.html, its compiled module beside it in tessaro.js and tessaro.wasm, under a policy
 // that allows the site's own origin only, a web app
 // manifest, the icons, and a service worker that keeps it all for use without
 // network.
@@ -74,8 +74,14 @@ const head = [
 const moduleFile = 'tessaro.js';
 const inlineModule = /<script id="tessaro-module">\n([\s\S]*?)\n<\/script>/;
 const whole = readFileSync(args.page, 'utf8');
-const moduleText = whole.match(inlineModule)?.[1];
-if (!moduleText) throw new Error('build-site: the page must hold the compiled module');
+const inlineWasm = /"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/g;
+const wasmFile = 'tessaro.wasm';
+const moduleWithWasm = whole.match(inlineModule)?.[1];
+const wasms = [...(moduleWithWasm ?? '').matchAll(inlineWasm)];
+if (wasms.length !== 1) throw new Error('build-site: the page must hold the compiled module, with its WebAssembly');
+// Its WebAssembly beside it too, fetched as bytes: no base64 to send, decode or collect.
+const wasmBytes = Buffer.from(wasms[0][1], 'base64');
+const moduleText = moduleWithWasm.replace(inlineWasm, () => JSON.stringify(wasmFile));
 const page = whole.replace(inlineModule, () => `<script id="tessaro-module" src="${moduleFile}" async></script>`);
 const policyTag = /<meta http-equiv="Content-Security-Policy" content="[^"]*">/g;
 if ((page.match(policyTag) ?? []).length !== 1) throw new Error('build-site: the page must have one security policy');
@@ -91,7 +97,7 @@ const registering = (store) =>
   fill(source('register.js'), { SITE: JSON.stringify({ store, worker, texts: design.site }) });
 const withRegistering = (store) => page.replace('</body>', () => `<script>\n${registering(store)}</script>\n</body>`);
 const version = createHash('sha256');
-version.update(withRegistering('')).update(moduleText).update(manifestText).update(source(worker));
+version.update(withRegistering('')).update(moduleText).update(wasmBytes).update(manifestText).update(source(worker));
 for (const icon of icons) version.update(icon.file).update(readFileSync(join(args.icons, icon.dir, iconName)));
 const store = `tessaro-${version.digest('hex').slice(0, 16)}`;
 let html = withRegistering(store);
@@ -110,7 +116,7 @@ const policy = [
 html = html.replace(policyTag, `<meta http-equiv="Content-Security-Policy" content="${policy}">\n${head}`);
 
 // Every file of the site, kept by the worker.
-const files = { 'index.html': html, [moduleFile]: moduleText, 'manifest.webmanifest': manifestText };
+const files = { 'index.html': html, [moduleFile]: moduleText, [wasmFile]: wasmBytes, 'manifest.webmanifest': manifestText };
 const kept = ['./', ...Object.keys(files), ...icons.map((i) => `icons/${i.file}`)];
 files[worker] = fill(source(worker), { STORE: JSON.stringify(store), FILES: JSON.stringify(kept) });
 

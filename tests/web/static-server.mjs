@@ -11,6 +11,7 @@ const types = {
   '.js': 'text/javascript; charset=utf-8',
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
+  '.wasm': 'application/wasm',
 };
 
 // Resolves to { url, close(), serve(folder), asked } once it listens on a

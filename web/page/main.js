@@ -23,14 +23,12 @@ async function startPage() {
   const design = tessaroDesign;
   const root = document.documentElement;
   const stage = document.getElementById('stage');
-  // Nothing takes input before the window has started; set while the stage
-  // is empty, where it costs no restyle.
-  stage.inert = true;
   const viewport = viewportSize(); // while the page is empty, where reading it lays out next to nothing
   applyTrackBarLook(root, design.trackBarLook);
   const labels = makeLabels(stage, design);
   const chart = makeChart(document.getElementById('page'), design.chartDescription);
   let tessaro; // the compiled window, once it is there
+  let started = false;
   const layout = makeLayout(stage, chart.canvas, design);
 
   const showChart = () => chart.show(tessaro.chartPixels());
@@ -46,8 +44,17 @@ async function startPage() {
   // button's press the value too, come from the announcer, each once.
   const announcer = makeAnnouncer(document.getElementById('page'));
   let heardFlow;
+
+  // The texts first, then the sliders, each laid out and painted in a task of
+  // its own; their columns keep their width while empty, so nothing moves.
+  await fontsReady;
+  layout.all(viewport);
+  await afterPaint();
+  // Before the window has started a slider's move goes nowhere: the start
+  // puts it back where the window starts it.
   const sliders = design.trackBars.map((d) =>
     makeTrackBar(d, design.trackBarLook, (position, press) => {
+      if (!started) return;
       tessaro.move[d.role](position);
       showChart();
       const view = showView();
@@ -56,16 +63,17 @@ async function startPage() {
       heardFlow = flow;
       if (press) announcer.say([view.spoken[d.readOut], newFlow, press.atEnd && press.endReached]);
       else announcer.say([newFlow]);
-    }, (role) => announcer.say([tessaro.view().spoken[d.readOut], d.stepButtons[role].endReached])),
+    }, (role) => started && announcer.say([tessaro.view().spoken[d.readOut], d.stepButtons[role].endReached])),
   );
-  for (const [i, s] of sliders.entries()) layout.column(design.trackBars[i].role).append(s.group); // in tab order
   const bySliderRole = Object.fromEntries(design.trackBars.map((d, i) => [d.role, sliders[i]]));
-
-  await fontsReady;
-  layout.all(viewport); // the density the chart is to be drawn at, known before it is first drawn
+  for (const [i, s] of sliders.entries()) layout.column(design.trackBars[i].role).append(s.group); // in tab order
+  layout.all(); // the density the chart is to be drawn at, known before it is first drawn
   await afterPaint();
   const module = await moduleReady;
-  if (!module) return;
+  if (!module) {
+    stage.inert = true; // under the notice, out of reach
+    return;
+  }
   tessaro = bindExports(module);
   layout.drawWith(tessaro.setDeviceRatio);
   const entry = makeEntry(design, tessaro.readEntry, bySliderRole);
@@ -80,6 +88,7 @@ async function startPage() {
   // hidden till then).
   await nextTask();
   tessaro.start(); // state, read-outs and the chart
+  started = true;
   watchViewport(relayout); // a turn before now is in the layout below
   await nextTask();
   heardFlow = showView().spoken[design.roles.flowReadOut];
@@ -87,7 +96,6 @@ async function startPage() {
   await nextTask();
   showChart();
   performance.mark('tessaro-first-chart');
-  stage.inert = false;
   // The first in tab order, as in the window; framed unless the screen is
   // touched. Only once the page has loaded and shown its first values: a
   // screen reader passes over a focus taken any earlier without a word.

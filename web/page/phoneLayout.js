@@ -139,7 +139,9 @@ export function makePhoneArrangement(stage, chart, design) {
     else delete root.dataset.flow;
     return choice;
   };
-  const trackLength = () => Math.min(...design.trackBars.map((d) => box(document.getElementById(d.name)).height));
+  // The track bars laid out so far (none while the texts are painted first).
+  const trackBars = () => design.trackBars.map((d) => [d, document.getElementById(d.name)]).filter(([, el]) => el);
+  const trackLength = () => Math.min(...trackBars().map(([, el]) => box(el).height));
   const sizeChart = (width, dpr) => {
     // Whole device pixels, as the C++ side counts them at that density.
     const pixels = Math.max(1, Math.floor(width * dpr));
@@ -185,8 +187,7 @@ export function makePhoneArrangement(stage, chart, design) {
           page.style.setProperty('--phone-below', px(box(chart).height + gap));
         }
       }
-      for (const d of design.trackBars) {
-        const el = document.getElementById(d.name);
+      for (const [d, el] of trackBars()) {
         const count = d.maximum - d.minimum;
         const drawn = drawnTicks(count, box(el).height - look.thumbLength, phone.tickSpacing);
         el.querySelectorAll('.ticks > div').forEach((tick, i) => tick.classList.toggle('undrawn', !drawn(i)));

@@ -1,12 +1,14 @@
 // Builds the one self-contained page: the compiled module, the page's script
-// (its modules joined into one) and style, and the two Liberation Sans faces cut down to the characters the
-// page can show, all inlined into index.html.
+// (its modules joined into one and minified) and style, and the two Liberation
+// Sans faces cut down to the characters the page can show, all inlined into
+// index.html.
 //   node build-page.mjs --module tessaro_web.js --fonts DIR --work DIR --out PAGE
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { minify } from 'terser';
 import { bundle } from './bundle.mjs';
 import { bindExports } from './page/exports.js';
 
@@ -94,7 +96,9 @@ const parts = {
   // the page is laid out and painted from it while the module compiles.
   DESIGN: `const tessaroDesign = ${JSON.stringify(design)};`,
   MODULE: readFileSync(args.module, 'utf8'),
-  PAGE: bundle(join(here, 'page', 'main.js')),
+  // Minified: fewer bytes to fetch and parse before the first paint. The
+  // global names the other scripts share stay as they are.
+  PAGE: (await minify(bundle(join(here, 'page', 'main.js')), { ecma: 2020, compress: { passes: 2 }, mangle: true })).code,
 };
 const html = read('index.html').replace(/\/\*@(TITLE|STYLE|FONTS|DESIGN|MODULE|PAGE)@\*\//g, (_, key) => inert(parts[key]));
 writeFileSync(args.out, html);

@@ -42,6 +42,9 @@ const icons = [
   { dir: 'maskable', file: 'icon-maskable-512.png', sizes: '512x512', purpose: 'maskable' },
 ];
 
+// The browser's tab shows a small one, which is quick to decode.
+const favicon = { dir: '32x32', file: 'icon-32.png', sizes: '32x32' };
+
 const manifest = {
   id: './',
   lang: 'de',
@@ -65,7 +68,7 @@ const head = [
   `<meta name="description" content="${escapeHtml(entry.Comment)}">`,
   `<meta name="theme-color" content="${windowColour}">`,
   '<link rel="manifest" href="manifest.webmanifest">',
-  `<link rel="icon" href="icons/${icons[0].file}" sizes="${icons[0].sizes}">`,
+  `<link rel="icon" href="icons/${favicon.file}" sizes="${favicon.sizes}">`,
   `<link rel="apple-touch-icon" href="icons/${icons[0].file}">`,
 ].join('\n');
 
@@ -98,7 +101,7 @@ const registering = (store) =>
 const withRegistering = (store) => page.replace('</body>', () => `<script>\n${registering(store)}</script>\n</body>`);
 const version = createHash('sha256');
 version.update(withRegistering('')).update(moduleText).update(wasmBytes).update(manifestText).update(source(worker));
-for (const icon of icons) version.update(icon.file).update(readFileSync(join(args.icons, icon.dir, iconName)));
+for (const icon of [...icons, favicon]) version.update(icon.file).update(readFileSync(join(args.icons, icon.dir, iconName)));
 const store = `tessaro-${version.digest('hex').slice(0, 16)}`;
 let html = withRegistering(store);
 
@@ -117,11 +120,11 @@ html = html.replace(policyTag, `<meta http-equiv="Content-Security-Policy" conte
 
 // Every file of the site, kept by the worker.
 const files = { 'index.html': html, [moduleFile]: moduleText, [wasmFile]: wasmBytes, 'manifest.webmanifest': manifestText };
-const kept = ['./', ...Object.keys(files), ...icons.map((i) => `icons/${i.file}`)];
+const kept = ['./', ...Object.keys(files), ...[...icons, favicon].map((i) => `icons/${i.file}`)];
 files[worker] = fill(source(worker), { STORE: JSON.stringify(store), FILES: JSON.stringify(kept) });
 
 rmSync(args.out, { recursive: true, force: true });
 mkdirSync(join(args.out, 'icons'), { recursive: true });
 for (const [name, text] of Object.entries(files)) writeFileSync(join(args.out, name), text);
-for (const icon of icons) copyFileSync(join(args.icons, icon.dir, iconName), join(args.out, 'icons', icon.file));
-console.log(`${args.out}: ${Object.keys(files).length} files and ${icons.length} icons`);
+for (const icon of [...icons, favicon]) copyFileSync(join(args.icons, icon.dir, iconName), join(args.out, 'icons', icon.file));
+console.log(`${args.out}: ${Object.keys(files).length} files and ${icons.length + 1} icons`);

@@ -28,11 +28,16 @@ after(async () => {
 const readOuts = (page) =>
   page.evaluate(() => ['Label2', 'Label4', 'Label9'].map((id) => document.querySelector(`#${id} [aria-hidden]`).textContent));
 
-test('the site is the page itself, its module in a file beside it, with a manifest in German and the window colour', () => {
+test('the site is the page itself, its module and WebAssembly in files beside it, with a manifest in German and the window colour', () => {
   const site = readFileSync(join(siteDir, 'index.html'), 'utf8');
   const page = readFileSync(pagePath, 'utf8');
   const body = (html) => html.slice(html.indexOf('<body>'), html.indexOf('</body>'));
-  const moduleText = readFileSync(join(siteDir, 'tessaro.js'), 'utf8');
+  // The module as the page holds it: its WebAssembly inline again.
+  const wasm = readFileSync(join(siteDir, 'tessaro.wasm')).toString('base64');
+  const moduleText = readFileSync(join(siteDir, 'tessaro.js'), 'utf8').replace(
+    '"tessaro.wasm"',
+    () => `"data:application/octet-stream;base64,${wasm}"`,
+  );
   const loaded = '<script id="tessaro-module" src="tessaro.js" async></script>';
   assert.ok(site.includes(loaded), 'the module loads beside the page');
   const inlined = site.replace(loaded, () => `<script id="tessaro-module">\n${moduleText}\n</script>`);

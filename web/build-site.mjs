@@ -64,16 +64,8 @@ const manifest = {
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
 
-const head = [
-  `<meta name="description" content="${escapeHtml(entry.Comment)}">`,
-  `<meta name="theme-color" content="${windowColour}">`,
-  '<link rel="manifest" href="manifest.webmanifest">',
-  `<link rel="icon" href="icons/${favicon.file}" sizes="${favicon.sizes}">`,
-  `<link rel="apple-touch-icon" href="icons/${icons[0].file}">`,
-].join('\n');
-
-// The compiled module in a file of its own, loaded beside the page, which is
-// laid out and painted while it arrives and compiles.
+// The compiled module in a file of its own, asked for by the page once its
+// texts are painted, and compiled while the rest is laid out.
 const moduleFile = 'tessaro.js';
 const inlineModule = /<script id="tessaro-module">\n([\s\S]*?)\n<\/script>/;
 const whole = readFileSync(args.page, 'utf8');
@@ -85,7 +77,17 @@ if (wasms.length !== 1) throw new Error('build-site: the page must hold the comp
 // Its WebAssembly beside it too, fetched as bytes: no base64 to send, decode or collect.
 const wasmBytes = Buffer.from(wasms[0][1], 'base64');
 const moduleText = moduleWithWasm.replace(inlineWasm, () => JSON.stringify(wasmFile));
-const page = whole.replace(inlineModule, () => `<script id="tessaro-module" src="${moduleFile}" async></script>`);
+const page = whole.replace(inlineModule, '');
+
+const head = [
+  `<meta name="description" content="${escapeHtml(entry.Comment)}">`,
+  `<meta name="theme-color" content="${windowColour}">`,
+  `<meta name="tessaro-module" content="${moduleFile}">`,
+  '<link rel="manifest" href="manifest.webmanifest">',
+  `<link rel="icon" href="icons/${favicon.file}" sizes="${favicon.sizes}">`,
+  `<link rel="apple-touch-icon" href="icons/${icons[0].file}">`,
+].join('\n');
+
 const policyTag = /<meta http-equiv="Content-Security-Policy" content="[^"]*">/g;
 if ((page.match(policyTag) ?? []).length !== 1) throw new Error('build-site: the page must have one security policy');
 const manifestText = `${JSON.stringify(manifest, null, 2)}\n`;

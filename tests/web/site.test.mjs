@@ -32,16 +32,17 @@ test('the site is the page itself, its module and WebAssembly in files beside it
   const site = readFileSync(join(siteDir, 'index.html'), 'utf8');
   const page = readFileSync(pagePath, 'utf8');
   const body = (html) => html.slice(html.indexOf('<body>'), html.indexOf('</body>'));
-  // The module as the page holds it: its WebAssembly inline again.
+  // The page without its module, which the site keeps in files of its own: the
+  // same script, with its WebAssembly in a file too.
+  const inlineModule = /<script id="tessaro-module">\n([\s\S]*?)\n<\/script>/;
   const wasm = readFileSync(join(siteDir, 'tessaro.wasm')).toString('base64');
   const moduleText = readFileSync(join(siteDir, 'tessaro.js'), 'utf8').replace(
     '"tessaro.wasm"',
     () => `"data:application/octet-stream;base64,${wasm}"`,
   );
-  const loaded = '<script id="tessaro-module" src="tessaro.js" async></script>';
-  assert.ok(site.includes(loaded), 'the module loads beside the page');
-  const inlined = site.replace(loaded, () => `<script id="tessaro-module">\n${moduleText}\n</script>`);
-  assert.ok(body(inlined).startsWith(body(page)), 'the site shows the same page');
+  assert.equal(page.match(inlineModule)[1], moduleText, "the page's module");
+  assert.ok(site.includes('<meta name="tessaro-module" content="tessaro.js">'), 'the page asks for it');
+  assert.ok(body(site).startsWith(body(page.replace(inlineModule, ''))), 'the site shows the same page');
   const manifest = JSON.parse(readFileSync(join(siteDir, 'manifest.webmanifest'), 'utf8'));
   assert.deepEqual(
     { lang: manifest.lang, name: manifest.name, short_name: manifest.short_name, display: manifest.display },

@@ -12,12 +12,13 @@ import { applyTrackBarLook, makeTrackBar } from './trackBar.js';
 // the C++ side hands over; each slider change runs the same C++ handler as the
 // desktop window, which redraws the chart into a pixel buffer shown here.
 // `tessaroFonts` and `tessaroDesign` come from the page's other scripts, and
-// the compiled module from the page or, on the site, from a script beside it.
+// the compiled module from the page or, on the site, from a file beside it.
 // The texts that never change and the sliders are laid out and painted from
 // the design data while the module compiles.
 async function startPage() {
   if (!fileIsWhole()) return;
-  const moduleReady = startModule();
+  let painted;
+  const moduleReady = startModule(new Promise((done) => (painted = done)));
   if (!moduleReady) return;
   const fontsReady = loadFonts(tessaroFonts);
   const design = tessaroDesign;
@@ -50,6 +51,7 @@ async function startPage() {
   await fontsReady;
   layout.all(viewport);
   await afterPaint();
+  painted();
   // Before the window has started a slider's move goes nowhere: the start
   // puts it back where the window starts it.
   const sliders = design.trackBars.map((d) =>

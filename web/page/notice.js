@@ -4,13 +4,12 @@
 const root = document.documentElement;
 const currentBrowser = 'Bitte öffnen Sie sie in einem aktuellen Browser.';
 
-// The script that holds the compiled module: inline in the page, or on the
-// site a file of its own, loaded beside the page.
-const moduleScript = () => document.getElementById('tessaro-module');
+// Where the compiled module is not in the page, the file the site keeps it in.
+const moduleFile = () => document.querySelector('meta[name="tessaro-module"]')?.content;
 
 // True where the file's other scripts arrived whole, and the page starts.
 export function fileIsWhole() {
-  const module = typeof createTessaro === 'function' || moduleScript()?.src;
+  const module = typeof createTessaro === 'function' || moduleFile();
   if (typeof tessaroFonts === 'undefined' || typeof tessaroDesign === 'undefined' || !module) return false;
   root.dataset.state = 'starting';
   return true;
@@ -21,25 +20,30 @@ function fail(text) {
   root.dataset.state = 'failed';
 }
 
-// The module's factory, once its script has run.
-function moduleFactory() {
-  if (typeof createTessaro === 'function') return Promise.resolve(createTessaro);
-  const script = moduleScript();
+// The module's factory, once its script has run: on the site it is asked
+// for once the page's texts are painted (`painted`), so that on a slow link
+// the page's own bytes come first.
+async function moduleFactory(painted) {
+  if (typeof createTessaro === 'function') return createTessaro;
+  await painted;
+  const script = document.createElement('script');
+  script.src = moduleFile();
   return new Promise((resolve, reject) => {
     script.addEventListener('load', () => resolve(createTessaro), { once: true });
-    script.addEventListener('error', () => reject(new Error(`${script.getAttribute('src')} nicht geladen`)), { once: true });
+    script.addEventListener('error', () => reject(new Error(`${moduleFile()} nicht geladen`)), { once: true });
+    document.body.append(script);
   });
 }
 
 // Compiles and starts the module, in the background: null at once where the
 // browser cannot run it, else a promise of the module, or of null once the
 // notice names why it cannot be.
-export function startModule() {
+export function startModule(painted) {
   if (typeof WebAssembly !== 'object') {
     fail(`Dieser Browser führt kein WebAssembly aus, das diese Seite braucht. ${currentBrowser}`);
     return null;
   }
-  return moduleFactory()
+  return moduleFactory(painted)
     .then((create) => create())
     .catch((e) => {
       fail(`Das Programm dieser Seite ließ sich nicht starten (${e?.message ?? e}). ${currentBrowser}`);

@@ -77,7 +77,10 @@ async function startPage() {
     return;
   }
   tessaro = bindExports(module);
+  // The module's start, the chart's first pixels and the entry, a task each.
+  await nextTask();
   layout.drawWith(tessaro.setDeviceRatio);
+  await nextTask();
   const entry = makeEntry(design, tessaro.readEntry, bySliderRole);
 
   const relayout = () => {

@@ -125,3 +125,28 @@ test('where its module file does not arrive, the site says it cannot start, over
     await local.close();
   }
 });
+
+test('a slider moved while the module is still on its way keeps its place once the window starts', async () => {
+  const local = await serveFolder(siteDir);
+  const page = await browser.newPage();
+  try {
+    await page.setViewport(phone);
+    await page.setRequestInterception(true);
+    let hold;
+    const held = new Promise((resolve) => (hold = resolve));
+    page.on('request', (r) => (r.url().endsWith('/tessaro.js') ? hold(r) : r.continue()));
+    await page.goto(local.url, { waitUntil: 'domcontentloaded' });
+    const moduleRequest = await held; // asked for once the texts are painted
+    await page.waitForSelector('#TrackBar2');
+    await page.focus('#TrackBar2');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => window.tessaro?.ready), undefined, 'not started yet');
+    await moduleRequest.continue();
+    await page.waitForFunction(() => window.tessaro?.ready === true, { timeout: 10000 });
+    assert.deepEqual(await readOuts(page), ['99%', '95Pa', '498m3/h']);
+    assert.equal(await page.$eval('#TrackBar2', (el) => el.getAttribute('aria-valuenow')), '95');
+  } finally {
+    await page.close();
+    await local.close();
+  }
+});

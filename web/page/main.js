@@ -52,11 +52,15 @@ async function startPage() {
   layout.all(viewport);
   await afterPaint();
   painted();
-  // Before the window has started a slider's move goes nowhere: the start
-  // puts it back where the window starts it.
+  // A slider moved before the window has started keeps its place: the start
+  // takes it over.
+  const movedEarly = {};
   const sliders = design.trackBars.map((d) =>
     makeTrackBar(d, design.trackBarLook, (position, press) => {
-      if (!started) return;
+      if (!started) {
+        movedEarly[d.role] = position;
+        return;
+      }
       tessaro.move[d.role](position);
       showChart();
       const view = showView();
@@ -93,6 +97,7 @@ async function startPage() {
   // hidden till then).
   await nextTask();
   tessaro.start(); // state, read-outs and the chart
+  for (const [role, position] of Object.entries(movedEarly)) tessaro.move[role](position);
   started = true;
   watchViewport(relayout); // a turn before now is in the layout below
   await nextTask();

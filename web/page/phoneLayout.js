@@ -175,7 +175,7 @@ export function makePhoneArrangement(stage, chart, design) {
       const choice = (edges) => chooseForm(viewport, gap, edges);
       show(choice(lastEdges ?? { left: margin, right: margin, top: margin, bottom: margin }));
       lastEdges = edges();
-      const { form, flow } = show(choice(lastEdges));
+      const { form } = show(choice(lastEdges));
       page.style.setProperty('--phone-below', '0px');
       let ratio;
       if (form.startsWith('landscape')) {

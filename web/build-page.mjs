@@ -37,7 +37,11 @@ for (const t of design.trackBars) {
   for (const b of Object.values(t.stepButtons)) for (const c of b.text) shown.normal.add(c);
 }
 for (const text of Object.values(design.site)) for (const c of text) shown.normal.add(c);
-const words = [];
+// And every character of the words a screen reader is given, which are laid out unseen.
+const heard = new Set();
+const addWords = (text) => {
+  for (const c of text) heard.add(c);
+};
 tessaro.start();
 const [fan, pressure] = ['fan_level', 'pressure'].map((role) => design.trackBars.find((t) => t.role === role));
 for (let f = fan.minimum; f <= fan.maximum; ++f) {
@@ -46,22 +50,20 @@ for (let f = fan.minimum; f <= fan.maximum; ++f) {
     tessaro.move.pressure(p);
     const view = tessaro.view();
     for (const [name, text] of Object.entries(view.labels)) addText(name, text);
-    for (const text of Object.values(view.spoken)) words.push(text);
+    for (const text of Object.values(view.spoken)) addWords(text);
   }
 }
 
 // The entries' messages (a text each of what is not taken, and a rounded
-// value), and the words a screen reader is given in place of the labels'
-// signs, which are laid out unseen, in a face of their own for the
-// characters the labels do not have, so the labels' face stays as it is and
-// no text falls back to the system's fonts.
-const messages = new Set();
+// value) and the words heard, in a face of their own for the characters the
+// labels do not have, so the labels' face stays as it is and no text falls
+// back to the system's fonts.
 for (const t of design.trackBars) {
-  for (const typed of ['', 'x', '1000000', `${t.lowestValue},1`]) words.push(tessaro.readEntry[t.role](typed).message);
-  for (const b of Object.values(t.stepButtons)) words.push(b.endReached);
+  for (const typed of ['', 'x', '1000000', `${t.lowestValue},1`]) addWords(tessaro.readEntry[t.role](typed).message);
+  for (const b of Object.values(t.stepButtons)) addWords(b.endReached);
 }
-for (const l of design.labels) if (l.words) words.push(l.words);
-for (const text of words) for (const c of text) if (!shown.normal.has(c)) messages.add(c);
+for (const l of design.labels) if (l.words) addWords(l.words);
+const messages = new Set([...heard].filter((c) => !shown.normal.has(c)));
 
 const python = process.env.PYTHON_FONTTOOLS ?? '/usr/bin/python3';
 const subset = (file, characters, name = file.replace(/\.ttf$/, '.woff')) => {

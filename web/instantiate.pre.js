@@ -17,14 +17,13 @@ Module['instantiateWasm'] = (imports, receiveInstance) => {
       const bytes = typeof Uint8Array.fromBase64 === 'function' ? Uint8Array.fromBase64(base64) : intArrayFromBase64(base64);
       instantiate(bytes).catch(fail);
     } else {
-      const name = wasmBinaryFile.split('/').pop();
+      const missing = () => {
+        throw new Error(`${wasmBinaryFile.split('/').pop()} nicht geladen`);
+      };
       fetch(wasmBinaryFile, { credentials: 'same-origin' })
-        .then((response) => {
-          if (!response.ok) throw new Error(`${name} nicht geladen`);
-          return response.arrayBuffer();
-        })
+        .then((response) => (response.ok ? response.arrayBuffer() : missing()), missing)
         .then(instantiate)
-        .catch((e) => fail(e instanceof TypeError ? new Error(`${name} nicht geladen`) : e));
+        .catch(fail);
     }
   } catch (e) {
     fail(e);

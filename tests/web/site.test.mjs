@@ -107,35 +107,39 @@ test('served from 127.0.0.1: installable, own origin only, and working offline a
   await page.close();
 });
 
-test('where its module file does not arrive, the site says it cannot start, over a window that takes no input', async () => {
+// A phone on a server of its own whose request for the module file goes to
+// `route(request)` instead of the network; `body(page)` runs once it is open.
+async function withModuleRequest(route, body) {
   const local = await serveFolder(siteDir);
   const page = await browser.newPage();
   try {
     await page.setViewport(phone);
     await page.setRequestInterception(true);
-    page.on('request', (r) => (r.url().endsWith('/tessaro.js') ? r.abort() : r.continue()));
-    await page.goto(local.url, { waitUntil: 'load' });
-    await page.waitForFunction(`(${noticesShown})().length > 0`, { timeout: 10000 });
-    const [notice] = await page.evaluate(noticesShown);
-    assert.match(notice.text, /^Das Programm dieser Seite ließ sich nicht starten \(tessaro\.js nicht geladen\)\. .*aktuellen Browser\.$/);
-    assert.deepEqual(notice.covers, [true, true]);
-    assert.equal(await page.evaluate(() => document.getElementById('stage').inert), true);
+    page.on('request', (r) => (r.url().endsWith('/tessaro.js') ? route(r) : r.continue()));
+    await page.goto(local.url, { waitUntil: 'domcontentloaded' });
+    await body(page);
   } finally {
     await page.close();
     await local.close();
   }
-});
+}
 
-test('a slider moved while the module is still on its way keeps its place once the window starts', async () => {
-  const local = await serveFolder(siteDir);
-  const page = await browser.newPage();
-  try {
-    await page.setViewport(phone);
-    await page.setRequestInterception(true);
-    let hold;
-    const held = new Promise((resolve) => (hold = resolve));
-    page.on('request', (r) => (r.url().endsWith('/tessaro.js') ? hold(r) : r.continue()));
-    await page.goto(local.url, { waitUntil: 'domcontentloaded' });
+test('where its module file does not arrive, the site says it cannot start, over a window that takes no input', () =>
+  withModuleRequest(
+    (request) => request.abort(),
+    async (page) => {
+      await page.waitForFunction(`(${noticesShown})().length > 0`, { timeout: 10000 });
+      const [notice] = await page.evaluate(noticesShown);
+      assert.match(notice.text, /^Das Programm dieser Seite ließ sich nicht starten \(tessaro\.js nicht geladen\)\. .*aktuellen Browser\.$/);
+      assert.deepEqual(notice.covers, [true, true]);
+      assert.equal(await page.evaluate(() => document.getElementById('stage').inert), true);
+    },
+  ));
+
+test('a slider moved while the module is still on its way keeps its place once the window starts', () => {
+  let hold;
+  const held = new Promise((resolve) => (hold = resolve));
+  return withModuleRequest(hold, async (page) => {
     const moduleRequest = await held; // asked for once the texts are painted
     await page.waitForSelector('#TrackBar2');
     await page.focus('#TrackBar2');
@@ -145,8 +149,5 @@ test('a slider moved while the module is still on its way keeps its place once t
     await page.waitForFunction(() => window.tessaro?.ready === true, { timeout: 10000 });
     assert.deepEqual(await readOuts(page), ['99%', '95Pa', '498m3/h']);
     assert.equal(await page.$eval('#TrackBar2', (el) => el.getAttribute('aria-valuenow')), '95');
-  } finally {
-    await page.close();
-    await local.close();
-  }
+  });
 });

@@ -122,15 +122,17 @@ export function makePhoneArrangement(stage, chart, design) {
   // the read-outs' (or the header's) widest line whole, for the longest
   // sliders; else stacked; on the narrowest screens the read-outs go above
   // the sliders.
-  const chooseForm = (viewport, gap, edges) => {
-    const needed = widest(unbroken);
+  // `widths`: of the read-outs between the sliders (`needed`), of all of
+  // them (`readOuts`) and of the flow's texts (`flow`).
+  const chooseForm = (viewport, gap, edges, widths) => {
+    const { needed } = widths;
     const form = (room) => (room.beside >= needed ? 'beside' : room.stacked >= needed ? 'stacked' : null);
     const landscape =
-      viewport.width > viewport.height && form(between(viewport, gap, edges, widest(readOutTexts) + gap));
+      viewport.width > viewport.height && form(between(viewport, gap, edges, widths.readOuts + gap));
     if (landscape) return { form: `landscape-${landscape}` };
     const room = between(viewport, gap, edges);
     const portrait = form(room) ?? 'narrow';
-    const flow = portrait !== 'narrow' && room[portrait] >= widest(flowTexts) ? 'between' : 'under';
+    const flow = portrait !== 'narrow' && room[portrait] >= widths.flow ? 'between' : 'under';
     return { form: `portrait-${portrait}`, flow };
   };
   const show = (choice) => {
@@ -172,7 +174,8 @@ export function makePhoneArrangement(stage, chart, design) {
       // alone, set before anything is laid out: the first guess takes the
       // edges of the last time (or the margins), and is set again only where
       // the edges read then change it.
-      const choice = (edges) => chooseForm(viewport, gap, edges);
+      const widths = { needed: widest(unbroken), readOuts: widest(readOutTexts), flow: widest(flowTexts) };
+      const choice = (edges) => chooseForm(viewport, gap, edges, widths);
       show(choice(lastEdges ?? { left: margin, right: margin, top: margin, bottom: margin }));
       lastEdges = edges();
       const { form } = show(choice(lastEdges));

@@ -1,5 +1,6 @@
 import { px } from './css.js';
 import { shownText } from './labels.js';
+import { drawTicks } from './trackBar.js';
 
 // The window's controls arranged for a phone in the hand, from the design's
 // `phone` data, in CSS pixels. The browser lays them out: the style sheet's
@@ -191,21 +192,21 @@ export function makePhoneArrangement(stage, chart, design) {
         }
       }
       for (const [d, el] of trackBars()) {
-        const count = d.maximum - d.minimum;
-        const drawn = drawnTicks(count, box(el).height - look.thumbLength, phone.tickSpacing);
-        el.querySelectorAll('.ticks > div').forEach((tick, i) => tick.classList.toggle('undrawn', !drawn(i)));
+        const span = box(el).height - look.thumbLength;
+        drawTicks(el, d, look, span, drawnTicks(d.maximum - d.minimum, span, phone.tickSpacing));
       }
       return ratio;
     },
     // Back to the window's arrangement: every tick drawn.
     leave() {
+      if (root.dataset.arrangement !== 'phone') return;
       delete root.dataset.arrangement;
       delete root.dataset.phone;
       delete root.dataset.flow;
       page.style.removeProperty('--phone-below');
       chart.style.removeProperty('width');
       chart.style.removeProperty('height');
-      for (const el of document.querySelectorAll('.ticks > .undrawn')) el.classList.remove('undrawn');
+      for (const [d, el] of trackBars()) drawTicks(el, d, look);
     },
   };
 }

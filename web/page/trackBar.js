@@ -43,6 +43,24 @@ export function keyTarget(d, key, position) {
   return undefined;
 }
 
+const svgNs = 'http://www.w3.org/2000/svg';
+
+// The tick marks of slider element `el`, one per position along a track
+// `span` pixels long (the window's, unless the page lays it out longer), or
+// those `drawn(i)` picks where a short track has no room for all. One path
+// of 1 px bars: an element each made building the sliders several times as
+// slow, and a repeating gradient's tile is rounded by some engines, which
+// then drop whole runs of ticks.
+export function drawTicks(el, d, look, span = trackOf(d, look).span, drawn = () => true) {
+  const count = d.maximum - d.minimum;
+  const length = look.tickLength;
+  let path = '';
+  for (let i = 0; i <= count; ++i) {
+    if (drawn(i)) path += `M0 ${Math.round((i * span * 1000) / count) / 1000}h${length}v1h${-length}z`;
+  }
+  el.querySelector('.ticks path').setAttribute('d', path);
+}
+
 // The look every track bar shares, as the style sheet's custom properties.
 export function applyTrackBarLook(root, look) {
   const properties = {
@@ -91,7 +109,10 @@ export function makeTrackBar(d, look, change, refused) {
     return p;
   };
   const groove = part('groove');
-  const ticks = part('ticks');
+  const ticks = el.appendChild(document.createElementNS(svgNs, 'svg'));
+  ticks.setAttribute('class', 'ticks');
+  ticks.setAttribute('aria-hidden', 'true');
+  ticks.append(document.createElementNS(svgNs, 'path'));
   const thumb = part('thumb');
   part('grip');
   const { first, span, step } = trackOf(d, look);
@@ -102,15 +123,8 @@ export function makeTrackBar(d, look, change, refused) {
     height: px(span + look.grooveWidth),
   });
   Object.assign(ticks.style, { left: px(look.ticksLeft), top: px(first), height: px(span + 1) });
-  // One line per position: a repeating gradient's tile is rounded by some
-  // engines, which then drop whole runs of ticks.
+  drawTicks(el, d, look);
   const count = d.maximum - d.minimum;
-  for (let i = 0; i <= count; ++i) {
-    const tick = document.createElement('div');
-    tick.style.top = px(i * step);
-    tick.style.setProperty('--at', String(i / count)); // its share of the way down, where the page lays the slider out
-    ticks.append(tick);
-  }
   Object.assign(thumb.style, {
     left: px(look.grooveCentre - look.thumbWidth / 2),
     width: px(look.thumbWidth),

@@ -48,9 +48,9 @@ const svgNs = 'http://www.w3.org/2000/svg';
 // The tick marks of slider element `el`, one per position along a track
 // `span` pixels long (the window's, unless the page lays it out longer), or
 // those `drawn(i)` picks where a short track has no room for all. One path
-// of 1 px bars: an element each made building the sliders several times as
-// slow, and a repeating gradient's tile is rounded by some engines, which
-// then drop whole runs of ticks.
+// of 1 px bars: an element per tick makes building the sliders several times
+// as slow, and some engines round a repeating gradient's tile, dropping whole
+// runs of ticks.
 export function drawTicks(el, d, look, span = trackOf(d, look).span, drawn = () => true) {
   const count = d.maximum - d.minimum;
   const length = look.tickLength;

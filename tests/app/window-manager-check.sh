@@ -117,11 +117,7 @@ check_screen() {
   scratch=$(mktemp -d)
   start_xvfb "$screen"
   program_pid= openbox_pid=
-  # A client connected all along: the X server resets whenever its last one
-  # leaves, and a program starting then finds no server.
-  xprop -root -spy _NET_ACTIVE_WINDOW >/dev/null 2>&1 &
-  keeper=$!
-  trap 'kill $program_pid $openbox_pid $keeper "$XVFB_PID" 2>/dev/null; rm -rf "$scratch"' EXIT
+  trap 'kill $program_pid $openbox_pid "$XVFB_PID" 2>/dev/null; rm -rf "$scratch"' EXIT
 
   # Ready: openbox has set the work area on the root window.
   start_openbox

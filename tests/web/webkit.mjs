@@ -51,7 +51,7 @@ const keys = {
 async function startXvfb() {
   for (let n = 90; n < 190; ++n) {
     // Room for a phone's window at three device pixels per pixel.
-    const server = spawn('Xvfb', [`:${n}`, '-displayfd', '3', '-screen', '0', '4096x3072x24', '-nolisten', 'tcp'], {
+    const server = spawn('Xvfb', [`:${n}`, '-displayfd', '3', '-screen', '0', '4096x3072x24', '-nolisten', 'tcp', '-noreset'], {
       stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
     });
     const display = await new Promise((resolve) => {

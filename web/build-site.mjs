@@ -1,8 +1,7 @@
 // Builds the installable site from the self-contained page: the same page as
-// index.html, its compiled module beside it in tessaro.js and tessaro.wasm, under a policy
-// that allows the site's own origin only, a web app
-// manifest, the icons, and a service worker that keeps it all for use without
-// network.
+// index.html, its compiled module beside it in tessaro.js and tessaro.wasm,
+// under a policy that allows the site's own origin only, a web app manifest,
+// the icons, and a service worker that keeps it all for use without network.
 //   node build-site.mjs --page PAGE --module tessaro_web.js --icons DIR --desktop FILE --out DIR
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -44,6 +43,8 @@ const icons = [
 
 // The browser's tab shows a small one, which is quick to decode.
 const favicon = { dir: '32x32', file: 'icon-32.png', sizes: '32x32' };
+// Every icon file the site holds.
+const iconFiles = [...icons, favicon];
 
 const manifest = {
   id: './',
@@ -103,7 +104,7 @@ const registering = (store) =>
 const withRegistering = (store) => page.replace('</body>', () => `<script>\n${registering(store)}</script>\n</body>`);
 const version = createHash('sha256');
 version.update(withRegistering('')).update(moduleText).update(wasmBytes).update(manifestText).update(source(worker));
-for (const icon of [...icons, favicon]) version.update(icon.file).update(readFileSync(join(args.icons, icon.dir, iconName)));
+for (const icon of iconFiles) version.update(icon.file).update(readFileSync(join(args.icons, icon.dir, iconName)));
 const store = `tessaro-${version.digest('hex').slice(0, 16)}`;
 let html = withRegistering(store);
 
@@ -122,11 +123,11 @@ html = html.replace(policyTag, `<meta http-equiv="Content-Security-Policy" conte
 
 // Every file of the site, kept by the worker.
 const files = { 'index.html': html, [moduleFile]: moduleText, [wasmFile]: wasmBytes, 'manifest.webmanifest': manifestText };
-const kept = ['./', ...Object.keys(files), ...[...icons, favicon].map((i) => `icons/${i.file}`)];
+const kept = ['./', ...Object.keys(files), ...iconFiles.map((i) => `icons/${i.file}`)];
 files[worker] = fill(source(worker), { STORE: JSON.stringify(store), FILES: JSON.stringify(kept) });
 
 rmSync(args.out, { recursive: true, force: true });
 mkdirSync(join(args.out, 'icons'), { recursive: true });
 for (const [name, text] of Object.entries(files)) writeFileSync(join(args.out, name), text);
-for (const icon of [...icons, favicon]) copyFileSync(join(args.icons, icon.dir, iconName), join(args.out, 'icons', icon.file));
-console.log(`${args.out}: ${Object.keys(files).length} files and ${icons.length + 1} icons`);
+for (const icon of iconFiles) copyFileSync(join(args.icons, icon.dir, iconName), join(args.out, 'icons', icon.file));
+console.log(`${args.out}: ${Object.keys(files).length} files and ${iconFiles.length} icons`);

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,8 +86,8 @@ void collect(QAccessibleInterface* object, std::vector<QAccessibleInterface*>& a
         if (QAccessibleInterface* child = object->child(i); child && child->isValid()) collect(child, all);
 }
 
-// The interfaces the adaptor names when asked, as a screen reader asks: its
-// introspection leaves some out.
+// The interfaces the adaptor lists for the object when a screen reader asks,
+// by the rule offeredBy() mirrors.
 std::set<QString> interfacesNamed(const QString& path) {
     QDBusConnection bus(QStringLiteral("a11y"));
     const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(bus.baseService(), path,

@@ -9,4 +9,4 @@ page=$(realpath -m "${2:?the page to write}")
 source "$here/scripts/emscripten-env.sh"
 emcmake cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZIRVEL_BUILD_TESTS=OFF -DZIRVEL_WERROR=ON \
   -DZIRVEL_WEB_PAGE="$page" >/dev/null
-cmake --build "$build" --target tessaro_page tessaro_site -j "${JOBS:-2}"
+cmake --build "$build" --target tessaro_page -j "${JOBS:-2}"

@@ -1,7 +1,5 @@
 #include "AccessibleEventFilter.h"
 
-#include "AtSpiAdaptorGuard.h"
-
 #include <QAccessible>
 #include <QWidget>
 
@@ -28,10 +26,7 @@ void AccessibleEventFilter::filter(QAccessibleEvent* event) {
         return;
     }
     if (!QAccessible::isActive()) return;  // nobody listens
-    if ((event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) &&
-        AtSpiAdaptorGuard::sendTextChange(event->accessibleInterface(), event->type()))
-        return;
-    QAccessible::installUpdateHandler(nullptr);  // the platform's own delivery, then back
+    QAccessible::UpdateHandler front = QAccessible::installUpdateHandler(nullptr);  // the platform's own delivery
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&filter);
+    QAccessible::installUpdateHandler(front);
 }

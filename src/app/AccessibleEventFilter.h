@@ -4,7 +4,7 @@ class QAccessibleEvent;
 
 // Between the controls and the platform's accessibility bridge: nothing is
 // sent for a control that is hidden (the diagnostic labels change on every
-// slider move), and name and description changes go out with their new text.
+// slider move). Whatever handled the events before passes the rest on.
 class AccessibleEventFilter final {
 public:
     static void install();

@@ -1,7 +1,6 @@
 #include "WindowAccessibility.h"
 
 #include "AccessibleEventFilter.h"
-#include "AtSpiAdaptorGuard.h"
 
 #include "QtText.h"
 #include "SliderMapping.h"
@@ -15,7 +14,7 @@
 
 void WindowAccessibility::installFactories() {
     static const bool installed = (TrackBarAccessible::installFactory(), WindowAccessible::installFactory(),
-                                   AccessibleEventFilter::install(), AtSpiAdaptorGuard::install(), true);
+                                   AccessibleEventFilter::install(), true);
     (void)installed;
 }
 

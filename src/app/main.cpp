@@ -1,5 +1,8 @@
 #include "PlatformDiagnosis.h"
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
+#ifdef ZIRVEL_ATSPI_GUARD
+#include "AtSpiAdaptorGuard.h"
+#endif
 
 #include <QApplication>
 #include <QDirIterator>
@@ -81,6 +84,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("zirvel-tessaro-q40"));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZIRVEL_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
+#ifdef ZIRVEL_ATSPI_GUARD
+    AtSpiAdaptorGuard::standInFrontOfQtsAdaptor();
+#endif
 
     TZirvel_Utility_Tessaro_Q40_P_V window;
     window.show();

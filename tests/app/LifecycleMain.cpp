@@ -3,6 +3,9 @@
 // slider moves, then the window closed the way a user closes it.
 
 #include "TZirvel_Utility_Tessaro_Q40_P_V.h"
+#ifdef ZIRVEL_ATSPI_GUARD
+#include "AtSpiAdaptorGuard.h"
+#endif
 
 #include <QApplication>
 #include <QSlider>
@@ -10,6 +13,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+#ifdef ZIRVEL_ATSPI_GUARD
+    AtSpiAdaptorGuard::standInFrontOfQtsAdaptor();
+#endif
     TZirvel_Utility_Tessaro_Q40_P_V window;
     window.show();
     QTimer::singleShot(50, &window, [&window] {

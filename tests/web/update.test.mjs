@@ -24,27 +24,30 @@ const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, h
 // What a host may send that keeps files longest: a year, never asked again.
 const keptForAYear = { 'Cache-Control': 'public, max-age=31536000, immutable' };
 
-// The next build: the same page with one mark more, built into a site as
-// `make web` builds it (the web build's module gives the design).
+// The next build: the same parts in a page with one mark more, built into a
+// site as `make web` builds it (the web build's module gives the design).
 const nextMark = '<meta name="build" content="next">';
 let work;
 let nextSite;
 let browser;
 before(async () => {
   work = mkdtempSync(join(tmpdir(), 'tessaro-update-'));
-  const nextPage = join(work, 'page.html');
-  writeFileSync(nextPage, readFileSync(pagePath, 'utf8').replace('<head>', `<head>\n${nextMark}`));
+  const nextTemplate = join(work, 'index.html');
+  writeFileSync(nextTemplate, readFileSync(join(source, 'web', 'index.html'), 'utf8').replace('<head>', `<head>\n${nextMark}`));
   const module = join(webBuild, 'src', 'web', 'tessaro_web.js');
   assert.ok(existsSync(module), `the web build's module ${module} is missing: build it with make web`);
+  assert.ok(process.env.TESSARO_FONTS, 'TESSARO_FONTS names the fonts the parts are cut from');
   const desktop = readdirSync(join(source, 'data')).find((f) => f.endsWith('.desktop'));
   nextSite = join(work, 'site');
   execFileSync(process.execPath, [
-    join(source, 'web', 'build-site.mjs'),
-    '--page', nextPage,
+    join(source, 'web', 'build-web.mjs'),
+    '--template', nextTemplate,
     '--module', module,
+    '--fonts', process.env.TESSARO_FONTS,
+    '--work', join(work, 'parts'),
     '--icons', join(source, 'data', 'icons'),
     '--desktop', join(source, 'data', desktop),
-    '--out', nextSite,
+    '--site', nextSite,
   ]);
   browser = await (process.env.TESSARO_ENGINE === 'firefox' ? launchFirefox() : launchBrowser());
 });

@@ -152,7 +152,11 @@ const Property* Interface::property(const QString& propertyName) const {
 }
 
 const Interface* find(const QString& name) {
-    return named(std::span<const Interface>(interfaces), name);
+    return named(all(), name);
+}
+
+std::span<const Interface> all() {
+    return interfaces;
 }
 
 bool offeredBy(const Interface& interface, QAccessibleInterface* object) {
@@ -172,8 +176,7 @@ bool offeredBy(const Interface& interface, QAccessibleInterface* object) {
     if (name == QLatin1StringView("org.a11y.atspi.EditableText")) return object->editableTextInterface();
     if (name == QLatin1StringView(value)) return object->valueInterface();
     if (name == QLatin1StringView("org.a11y.atspi.Table")) return object->tableInterface();
-    if (name == QLatin1StringView("org.a11y.atspi.TableCell")) return object->tableCellInterface();
-    return false;  // Image and Selection: the bridge offers neither
+    return false;  // Image, Selection and TableCell: Qt 6.4's bridge offers none of them
 }
 
 }  // namespace AtSpiInterfaces

@@ -33,6 +33,7 @@ struct Interface {
 };
 
 const Interface* find(const QString& name);
+std::span<const Interface> all();
 
 // Whether the bridge offers the interface on that object, by the rule by
 // which it lists the object's interfaces.

@@ -20,6 +20,7 @@ const QString introspectableInterface = QStringLiteral("org.freedesktop.DBus.Int
 using Attributes = QMap<QString, QString>;
 
 AtSpiAdaptorGuard* theGuard = nullptr;
+QAccessible::UpdateHandler next = nullptr;  // whatever handled the events before the guard
 
 // Qt names an object's path after its accessible id; the application is "root".
 QAccessibleInterface* interfaceAt(const QString& path) {
@@ -55,9 +56,11 @@ bool refuse(const QDBusMessage& message, const QDBusConnection& connection, QDBu
 
 }  // namespace
 
-void AtSpiAdaptorGuard::install() {
+void AtSpiAdaptorGuard::standInFrontOfQtsAdaptor() {
     if (theGuard) return;
     theGuard = new AtSpiAdaptorGuard;  // the application owns it
+    static const bool delivering = (next = QAccessible::installUpdateHandler(&deliver), true);
+    (void)delivering;
     if (QAccessible::isActive()) theGuard->accessibilityActiveChanged(true);
 }
 
@@ -70,6 +73,20 @@ AtSpiAdaptorGuard::AtSpiAdaptorGuard() {
 AtSpiAdaptorGuard::~AtSpiAdaptorGuard() {
     QAccessible::removeActivationObserver(this);
     theGuard = nullptr;
+}
+
+void AtSpiAdaptorGuard::deliver(QAccessibleEvent* event) {
+    if ((event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) &&
+        sendTextChange(event->accessibleInterface(), event->type()))
+        return;
+    if (next) {
+        next(event);
+        return;
+    }
+    if (!QAccessible::isActive()) return;  // nobody listens
+    QAccessible::UpdateHandler front = QAccessible::installUpdateHandler(nullptr);  // the platform's own delivery
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(front);
 }
 
 bool AtSpiAdaptorGuard::sendTextChange(QAccessibleInterface* iface, QAccessible::Event change) {

@@ -4,8 +4,9 @@
 #include <QDBusVirtualObject>
 #include <QPointer>
 
-// Stands in front of Qt's AT-SPI adaptor on the accessibility bus once the
-// bridge is up. Qt 6.4's adaptor reads a call's arguments by position without
+// A workaround for Qt's AT-SPI bridge, the program's voice on Linux desktops:
+// it stands in front of Qt's adaptor on the accessibility bus once the bridge
+// is up. Qt 6.4's adaptor reads a call's arguments by position without
 // checking them, and any process on the bus could crash the program with a
 // call it does not expect; so a call reaches it only for an object, interface,
 // method or property the adaptor has, with the arguments of its signature.
@@ -20,12 +21,17 @@
 //   so a step is heard with its unit ("98 %").
 // It also sends name and description changes itself: Qt 6.4 sends them with
 // the object in place of the new text, which screen readers cannot speak.
+//
+// Needed with Qt 6.4, Debian 12's, whose adaptor AtSpiInterfaces mirrors, and
+// built for every later Qt 6 as well (src/app/atspi/CMakeLists.txt): later
+// adaptors still take a call's arguments by position, SetCurrentValue's value
+// from a third one. Where a later adaptor answers a method or property the
+// tables do not know, the guard would refuse it: AtSpiTablesTest names each.
 class AtSpiAdaptorGuard final : public QDBusVirtualObject, private QAccessible::ActivationObserver {
 public:
-    static void install();
-
-    // Sends the change with its new text; false while the bridge is not up.
-    static bool sendTextChange(QAccessibleInterface* iface, QAccessible::Event change);
+    // Once the application exists and before any window: the window's own
+    // accessibility events then pass through it last, on their way out.
+    static void standInFrontOfQtsAdaptor();
 
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -33,6 +39,10 @@ public:
 private:
     AtSpiAdaptorGuard();
     ~AtSpiAdaptorGuard() override;
+
+    static void deliver(QAccessibleEvent* event);
+    // Sends the change with its new text; false while the bridge is not up.
+    static bool sendTextChange(QAccessibleInterface* iface, QAccessible::Event change);
 
     void accessibilityActiveChanged(bool active) override;
     void standInFront();

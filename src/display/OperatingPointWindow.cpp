@@ -3,9 +3,11 @@
 #include "CaptionPlacement.h"
 #include "CurveTable.h"
 #include "FlowCalculation.h"
+#include "FlowProposal.h"
 #include "SliderMapping.h"
 #include "SpokenTexts.h"
 #include "TextBuilder.h"
+#include "ValueEntry.h"
 
 #include <algorithm>
 #include <utility>
@@ -106,6 +108,26 @@ const OperatingPointWindow::View& OperatingPointWindow::listTopCurveStart() {
     return done({});
 }
 
+OperatingPointWindow::Proposal OperatingPointWindow::propose(std::string_view typedTarget) const {
+    const TargetFlowEntry entry = TargetFlowEntry::read(typedTarget);
+    if (!entry.target) return {std::nullopt, std::nullopt, entry.message};
+    // The measurement as the sliders stand, the flow the calculation's own.
+    const auto measured = FlowProposal::measure(fanLevelFromPosition(fanLevelPosition_),
+                                                wholePressure(pressureFromPosition(pressurePosition_)));
+    const auto r = FlowProposal::propose(measured, *entry.target);
+    switch (r.outcome) {
+        case FlowProposal::Outcome::NoOperatingPoint:
+            return {std::nullopt, std::nullopt, EntryTexts::noOperatingPoint()};
+        case FlowProposal::Outcome::Unreachable:
+            return {std::nullopt, std::nullopt, EntryTexts::unreachable(r.point)};
+        case FlowProposal::Outcome::Proposed:
+            break;
+    }
+    return {WindowLayout::trackBar1.scale.positionOf(r.point.level),
+            WindowLayout::trackBar2.scale.nearestPosition(r.point.pressure),
+            EntryTexts::proposal(entry.number, r.point)};
+}
+
 // The pressure slider: take its pressure, show it, then all the fan-level slider does.
 void OperatingPointWindow::pressureSliderChanged() {
     state_.Pressure = pressureFromPosition(pressurePosition_);
@@ -168,7 +190,8 @@ void OperatingPointWindow::describeSlidersAndSpeech() {
     view_.fanLevel = slider(WindowLayout::trackBar1, fanLevelPosition_, level);
     view_.pressure = slider(WindowLayout::trackBar2, pressurePosition_, pressure);
     view_.spoken = {SpokenTexts::fanLevelReadout(level), SpokenTexts::pressureReadout(pressure),
-                    SpokenTexts::flowReadout(flow, level, pressure), SpokenTexts::chart(level, flow, pressure)};
+                    SpokenTexts::flowReadout(flow, level, pressure),
+                    SpokenTexts::chart(level, flow, pressure)};
 }
 
 const OperatingPointWindow::View& OperatingPointWindow::done(WindowRect dirty) {

@@ -1,5 +1,6 @@
 #include "ReadoutEntry.h"
 
+#include "EntryTexts.h"
 #include "QtText.h"
 #include "SliderScale.h"
 #include "TrackBar.h"
@@ -212,7 +213,7 @@ bool ReadoutEntry::eventFilter(QObject* watched, QEvent* event) {
                 open(s.bar);
                 return true;
             }
-            if (key == targetKey && target_) {
+            if (key == EntryTexts::targetFlowKey && target_) {  // Qt's letter keys are their capitals
                 openTarget(s.bar);
                 return true;
             }

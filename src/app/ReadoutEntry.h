@@ -51,8 +51,6 @@ public:
         QString entryName;
         std::function<Proposal(const QString& typed)> propose;
     };
-    // The key on a slider that opens the target flow's entry: V, for Volumenstrom.
-    static constexpr int targetKey = Qt::Key_V;
 
     void attach(const Slider& slider);
     void attachTarget(const Target& target);

@@ -15,6 +15,8 @@ namespace EntryTexts {
 inline constexpr std::string_view fanLevelEntryName = "Lüfterstufe in % eingeben";
 inline constexpr std::string_view pressureEntryName = "Pressung in Pa eingeben";
 inline constexpr std::string_view targetFlowEntryName = "Soll-Volumenstrom in Kubikmeter pro Stunde eingeben";
+// The key on either slider that opens the target flow's entry: V, for Volumenstrom.
+inline constexpr char targetFlowKey = 'V';
 
 // What the slider takes: "20 bis 715 Pa, in Schritten von 5 Pa", "15 bis 99 %".
 std::string allowed(const SliderScale& scale);

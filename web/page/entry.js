@@ -1,4 +1,5 @@
 import { px } from './css.js';
+import { shownText } from './labels.js';
 
 // How long a rounded value's note stays beside its read-out, in ms.
 const noteMs = 5000;
@@ -15,7 +16,15 @@ const gap = 4;
 // the entry open, selected again, with the message beside it. The focus goes
 // back to the slider. `entries` and `readEntry` are by the track bars' roles;
 // `sliders` by the same roles.
-export function makeEntry(design, readEntry, sliders) {
+//
+// Over the flow read-out (the entry of role 'flow') it takes a target flow: a
+// click or tap there, or the target key on either slider, opens it holding the
+// flow. Enter moves both sliders to `propose`'s positions as key presses do,
+// and its note stays under the flow read-out until a slider moves or an entry
+// opens; a refused target keeps the entry open and says why. Its words are
+// heard through `announce(words, withFlow)`, with the units in words, after a
+// proposal with the flow it leads to.
+export function makeEntry(design, readEntry, sliders, propose, announce) {
   const box = document.createElement('div');
   box.className = 'value-entry';
   box.hidden = true;
@@ -33,25 +42,35 @@ export function makeEntry(design, readEntry, sliders) {
   box.append(input);
   document.body.append(box, message);
 
-  let open = null; // {role, framed, readOut} while the entry is open
+  let open = null; // {role, framed, readOut, from} while the entry is open; `from`: the slider to go back to
   let noteTimer = null;
   const hideMessage = () => {
     clearTimeout(noteTimer);
     message.hidden = true;
     message.textContent = '';
+    message.classList.remove('note');
+    message.removeAttribute('aria-hidden');
   };
-  // The message under `anchor`, inside the visual viewport; spoken as an alert.
-  const say = (text, anchor) => {
+  // The message under `anchor`, inside the visual viewport; spoken as an
+  // alert. A target flow's note is long and has words for the ear of its own:
+  // it takes the viewport's width and is heard through `announce`; above the
+  // anchor where the viewport ends too soon below it.
+  const say = (text, anchor, spoken) => {
     clearTimeout(noteTimer);
     message.textContent = ''; // the same text again is announced again
     message.hidden = false;
+    message.classList.toggle('note', spoken !== undefined);
+    if (spoken !== undefined) message.setAttribute('aria-hidden', 'true');
+    else message.removeAttribute('aria-hidden');
     message.textContent = text;
     const r = anchor.getBoundingClientRect();
     const view = visualView();
     const width = Math.min(message.offsetWidth, view.width);
+    const below = r.bottom + gap;
+    const fitsBelow = below + message.offsetHeight <= view.top + view.height;
     Object.assign(message.style, {
       left: px(Math.max(view.left, Math.min(r.left, view.left + view.width - width - gap))),
-      top: px(r.bottom + gap),
+      top: px(fitsBelow || spoken === undefined ? below : Math.max(view.top, r.top - gap - message.offsetHeight)),
     });
   };
 
@@ -72,15 +91,16 @@ export function makeEntry(design, readEntry, sliders) {
   window.visualViewport?.addEventListener('resize', place);
   window.visualViewport?.addEventListener('scroll', place);
 
-  const show = (role, framed) => {
+  // `from`: the slider the focus goes back to; the slider's own for its entry.
+  const show = (role, framed, from = role) => {
     const entry = design.entries[role];
-    const slider = sliders[role];
     hideMessage();
-    open = { role, framed, readOut: document.getElementById(entry.readOut) };
+    open = { role, framed, readOut: document.getElementById(entry.readOut), from };
     input.setAttribute('aria-label', entry.name);
     input.setAttribute('aria-description', entry.allowed);
     input.removeAttribute('aria-invalid');
-    input.value = slider.el.getAttribute('aria-valuenow');
+    // A slider's value, or the flow as its read-out shows it, without the unit.
+    input.value = sliders[role]?.el.getAttribute('aria-valuenow') ?? parseInt(shownText(open.readOut), 10);
     box.hidden = false;
     place();
     input.focus({ preventScroll: true });
@@ -89,19 +109,44 @@ export function makeEntry(design, readEntry, sliders) {
 
   const close = (focusSlider) => {
     if (!open) return;
-    const { role, framed } = open;
+    const { from, framed } = open;
     open = null; // first: the focus leaving the entry closes it too
     hideMessage();
     box.hidden = true;
-    if (focusSlider) sliders[role].focus(framed);
+    if (focusSlider) sliders[from].focus(framed);
     // On a phone the keyboard has gone: the flow is in sight again.
     if (document.documentElement.dataset.arrangement === 'phone') {
       document.getElementById(design.roles.flowReadOut).scrollIntoView({ block: 'nearest' });
     }
   };
 
+  // Both sliders to the proposal, each as a key press moves it; the note after the moves, which would take it away.
+  const enterTarget = () => {
+    const proposal = propose(input.value);
+    if (proposal.fan_level === undefined) {
+      input.setAttribute('aria-invalid', 'true');
+      say(proposal.note, box, proposal.spokenNote);
+      announce(proposal.spokenNote, false);
+      place();
+      input.select();
+      return;
+    }
+    const readOut = open.readOut;
+    close(true);
+    for (const role of ['fan_level', 'pressure']) {
+      sliders[role].moveTo(proposal[role]);
+      sliders[role].moveTo(proposal[role]);
+    }
+    say(proposal.note, readOut, proposal.spokenNote);
+    announce(proposal.spokenNote, true);
+  };
+
   const enter = () => {
     const { role } = open;
+    if (!sliders[role]) {
+      enterTarget();
+      return;
+    }
     const read = readEntry[role](input.value);
     if (read.position === undefined) {
       input.setAttribute('aria-invalid', 'true');
@@ -132,6 +177,7 @@ export function makeEntry(design, readEntry, sliders) {
   });
   input.addEventListener('blur', () => close(false));
 
+  const target = design.entries.flow;
   for (const [role, entry] of Object.entries(design.entries)) {
     const slider = sliders[role];
     // Opened as a press on the read-out ends, however long a finger rests
@@ -145,21 +191,28 @@ export function makeEntry(design, readEntry, sliders) {
       pressed = e.pointerId;
       e.preventDefault();
     });
+    // The flow's entry sends the focus to the fan-level slider afterwards.
+    const from = slider ? role : 'fan_level';
     readOut.addEventListener('pointerup', (e) => {
       if (e.pointerId !== pressed) return;
       pressed = null;
-      show(role, false);
+      show(role, false, from);
     });
     readOut.addEventListener('pointercancel', () => {
       pressed = null; // the page scrolled under the finger
     });
     readOut.addEventListener('click', (e) => {
-      if (e.detail === 0) show(role, false);
+      if (e.detail === 0) show(role, false, from);
     });
+    if (!slider) continue;
     slider.el.addEventListener('keydown', (e) => {
-      if (e.key !== 'Enter') return;
-      e.preventDefault();
-      show(role, true);
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        show(role, true);
+      } else if (e.key.toUpperCase() === target.key && !e.ctrlKey && !e.altKey && !e.metaKey) {
+        e.preventDefault();
+        show('flow', true, role);
+      }
     });
     // The note of a rounded value lasts until the slider moves on.
     slider.el.addEventListener('tessaro-change', () => {

@@ -85,7 +85,9 @@ async function startPage() {
   await nextTask();
   layout.drawWith(tessaro.setDeviceRatio);
   await nextTask();
-  const entry = makeEntry(design, tessaro.readEntry, bySliderRole);
+  const announceNote = (note, withFlow) =>
+    announcer.say([note, withFlow && tessaro.view().spoken[design.roles.flowReadOut]]);
+  const entry = makeEntry(design, tessaro.readEntry, bySliderRole, tessaro.propose, announceNote);
 
   const relayout = () => {
     layout.all();

@@ -5,6 +5,10 @@ import { shownText } from './labels.js';
 const noteMs = 5000;
 // The smallest text a phone types into without zooming the page, in CSS pixels.
 const smallestTypedText = 16;
+// In CSS pixels: the narrowest a proposal's note is set beside the read-outs,
+// and the least height it keeps where a page zoomed far in leaves no room.
+const narrowestNote = 120;
+const smallestNote = 48;
 // Room between the message, the entry or read-out above it and the screen's edge, in CSS pixels.
 const gap = 4;
 
@@ -50,11 +54,11 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
     message.textContent = '';
     message.classList.remove('note');
     message.removeAttribute('aria-hidden');
+    Object.assign(message.style, { maxWidth: '', maxHeight: '' });
   };
   // The message under `anchor`, inside the visual viewport; spoken as an
-  // alert. A target flow's note is long and has words for the ear of its own:
-  // it takes the viewport's width and is heard through `announce`; above the
-  // anchor where the viewport ends too soon below it.
+  // alert. A target flow's note has words for the ear of its own, heard
+  // through `announce`: it is hidden from the alert.
   const say = (text, anchor, spoken) => {
     clearTimeout(noteTimer);
     message.textContent = ''; // the same text again is announced again
@@ -63,14 +67,60 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
     if (spoken !== undefined) message.setAttribute('aria-hidden', 'true');
     else message.removeAttribute('aria-hidden');
     message.textContent = text;
+    if (spoken !== undefined && !open) {
+      placeNote(anchor);
+      return;
+    }
     const r = anchor.getBoundingClientRect();
     const view = visualView();
     const width = Math.min(message.offsetWidth, view.width);
-    const below = r.bottom + gap;
-    const fitsBelow = below + message.offsetHeight <= view.top + view.height;
     Object.assign(message.style, {
       left: px(Math.max(view.left, Math.min(r.left, view.left + view.width - width - gap))),
-      top: px(fitsBelow || spoken === undefined ? below : Math.max(view.top, r.top - gap - message.offsetHeight)),
+      top: px(r.bottom + gap),
+    });
+  };
+
+  // A proposal's note is long and gives the read-outs' new numbers: it goes
+  // where it covers none of them, first under the flow read-out, else above
+  // it, at the foot or the head of the screen, and, where the read-outs stand
+  // in a column of their own, beside that column. Where the screen has no such
+  // room (a page zoomed far in), under the flow, scrolling in itself.
+  const placeNote = (anchor) => {
+    const view = visualView();
+    const readOuts = design.readOuts.map((id) => document.getElementById(id).getBoundingClientRect());
+    const a = anchor.getBoundingClientRect();
+    const leftOf = Math.min(...readOuts.map((r) => r.left)) - view.left - 2 * gap;
+    const rightOf = view.left + view.width - Math.max(...readOuts.map((r) => r.right)) - 2 * gap;
+    const spans = [
+      [view.left + gap, view.width - 2 * gap],
+      [view.left + gap, leftOf],
+      [view.left + view.width - gap - rightOf, rightOf],
+    ];
+    // Measured at the corner: a fixed box's width shrinks with the room right of where it stands.
+    Object.assign(message.style, { left: '0px', top: '0px', maxHeight: '' });
+    for (const [from, room] of spans) {
+      if (room < narrowestNote) continue;
+      message.style.maxWidth = px(room);
+      const { offsetWidth: width, offsetHeight: height } = message;
+      const left = Math.max(from, Math.min(a.left, from + room - width));
+      for (const top of [a.bottom + gap, a.top - gap - height, view.top + view.height - gap - height, view.top + gap]) {
+        const r = { left, top, right: left + width, bottom: top + height };
+        if (top < view.top || r.bottom > view.top + view.height) continue;
+        if (readOuts.some((o) => r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom)) continue;
+        Object.assign(message.style, { left: px(left), top: px(top) });
+        return;
+      }
+    }
+    // No such room: on the larger side of the flow read-out, scrolling in itself where it must.
+    message.style.maxWidth = '';
+    const above = a.top - view.top - 2 * gap;
+    const below = view.top + view.height - a.bottom - 2 * gap;
+    const room = Math.max(above, below, smallestNote);
+    message.style.maxHeight = px(room);
+    const top = below >= above ? a.bottom + gap : Math.max(view.top + gap, a.top - gap - message.offsetHeight);
+    Object.assign(message.style, {
+      left: px(Math.max(view.left, Math.min(a.left, view.left + view.width - message.offsetWidth - gap))),
+      top: px(top),
     });
   };
 
@@ -78,8 +128,10 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
   const place = () => {
     if (!open) return;
     const r = open.readOut.getBoundingClientRect();
-    input.style.fontSize = px(Math.max(smallestTypedText, r.height / 1.15));
     const view = visualView();
+    // As high as the read-out's text, within the screen's width where a page is zoomed far in.
+    const ems = input.offsetWidth / parseFloat(getComputedStyle(input).fontSize); // its width, as the style sheet has it
+    input.style.fontSize = px(Math.max(smallestTypedText, Math.min(r.height / 1.15, view.width / ems)));
     const height = box.offsetHeight;
     const below = message.hidden ? 0 : message.offsetHeight + gap;
     const width = box.offsetWidth;

@@ -161,7 +161,8 @@ describe('reflow', () => {
 // a refusal's message beside it, then the note of a proposal. Each whole on
 // screen, its text neither cut nor under 14 px, the message off the entry and
 // the note off the read-outs whose numbers it gives; a note that scrolls in
-// itself only on a page zoomed far in.
+// itself only on a page zoomed far in. The note shown at one size is checked
+// again at the next, placed anew as the viewport changed.
 const entryPieces = (page) =>
   page.evaluate(() => {
     const v = window.visualViewport;
@@ -202,6 +203,8 @@ describe('the target flow\'s entry and note at every size', () => {
     for (const [name, viewport] of sweep) {
       await resize(page, viewport);
       const zoomed = / at [1-9]\d* %/.test(name) && !name.endsWith('at 100 %');
+      // The note of the size before, placed anew for this one.
+      const carried = await entryPieces(page);
       // From 99 % and 100 Pa each time, so every size shows the same texts.
       await page.evaluate(() => {
         for (const [id, p] of [['TrackBar1', 15], ['TrackBar2', 124]]) for (let i = 0; i < 2; ++i) window.tessaro.slider(id).moveTo(p);
@@ -218,6 +221,7 @@ describe('the target flow\'s entry and note at every size', () => {
       const found = [];
       if (!refused.entry || !refused.message) found.push('no entry open with its message');
       if (noted.entry || !noted.message) found.push('no note after the proposal');
+      found.push(...entryFaults(carried, { zoomed }).map((f) => `after the resize, ${f}`));
       found.push(...entryFaults(refused, { zoomed }), ...entryFaults(noted, { zoomed }));
       report.push(`${name}${found.length ? `: ${found.join('; ')}` : ''}`);
     }

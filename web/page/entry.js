@@ -48,10 +48,12 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
 
   let open = null; // {role, framed, readOut, from} while the entry is open; `from`: the slider to go back to
   let noteTimer = null;
+  let noteAnchor = null; // the read-out a shown proposal's note keeps clear of
   const hideMessage = () => {
     clearTimeout(noteTimer);
     message.hidden = true;
     message.textContent = '';
+    noteAnchor = null;
     message.classList.remove('note');
     message.removeAttribute('aria-hidden');
     Object.assign(message.style, { maxWidth: '', maxHeight: '' });
@@ -68,6 +70,7 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
     else message.removeAttribute('aria-hidden');
     message.textContent = text;
     if (spoken !== undefined && !open) {
+      noteAnchor = anchor;
       placeNote(anchor);
       return;
     }
@@ -84,7 +87,8 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
   // where it covers none of them, first under the flow read-out, else above
   // it, at the foot or the head of the screen, and, where the read-outs stand
   // in a column of their own, beside that column. Where the screen has no such
-  // room (a page zoomed far in), under the flow, scrolling in itself.
+  // room (a page zoomed far in), on the larger side of the flow read-out,
+  // scrolling in itself.
   const placeNote = (anchor) => {
     const view = visualView();
     const readOuts = design.readOuts.map((id) => document.getElementById(id).getBoundingClientRect());
@@ -115,9 +119,11 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
     message.style.maxWidth = '';
     const above = a.top - view.top - 2 * gap;
     const below = view.top + view.height - a.bottom - 2 * gap;
-    const room = Math.max(above, below, smallestNote);
+    const room = Math.min(Math.max(above, below, smallestNote), view.height - 2 * gap);
     message.style.maxHeight = px(room);
-    const top = below >= above ? a.bottom + gap : Math.max(view.top + gap, a.top - gap - message.offsetHeight);
+    const height = message.offsetHeight;
+    const wanted = below >= above ? a.bottom + gap : a.top - gap - height;
+    const top = Math.max(view.top + gap, Math.min(wanted, view.top + view.height - gap - height));
     Object.assign(message.style, {
       left: px(Math.max(view.left, Math.min(a.left, view.left + view.width - message.offsetWidth - gap))),
       top: px(top),
@@ -126,7 +132,10 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
 
   // Over the read-out, moved up where the keyboard would cover it or its message.
   const place = () => {
-    if (!open) return;
+    if (!open) {
+      if (noteAnchor) placeNote(noteAnchor); // the screen turned or the keyboard went with the note shown
+      return;
+    }
     const r = open.readOut.getBoundingClientRect();
     const view = visualView();
     // As high as the read-out's text, within the screen's width where a page is zoomed far in.
@@ -276,6 +285,8 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
       return open !== null;
     },
     open: show,
+    // After the page was laid out anew: the entry and a shown note placed for the new layout.
+    relayout: place,
   };
 }
 

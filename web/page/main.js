@@ -93,6 +93,7 @@ async function startPage() {
     layout.all();
     labels.placeCaptions(tessaro.captionLeft); // where the window's arrangement puts the flow caption
     showChart();
+    entry.relayout();
   };
   // Then the rest in short tasks: the read-outs, their captions and the
   // chart show once the window has started (the style sheet keeps them

@@ -208,12 +208,14 @@ bool ReadoutEntry::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (watched == s.bar && type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto* press = static_cast<QKeyEvent*>(event);
+            const int key = press->key();
+            const bool plain = !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 open(s.bar);
                 return true;
             }
-            if (key == EntryTexts::targetFlowKey && target_) {  // Qt's letter keys are their capitals
+            if (key == EntryTexts::targetFlowKey && plain && target_) {  // Qt's letter keys are their capitals
                 openTarget(s.bar);
                 return true;
             }

@@ -190,8 +190,7 @@ void OperatingPointWindow::describeSlidersAndSpeech() {
     view_.fanLevel = slider(WindowLayout::trackBar1, fanLevelPosition_, level);
     view_.pressure = slider(WindowLayout::trackBar2, pressurePosition_, pressure);
     view_.spoken = {SpokenTexts::fanLevelReadout(level), SpokenTexts::pressureReadout(pressure),
-                    SpokenTexts::flowReadout(flow, level, pressure),
-                    SpokenTexts::chart(level, flow, pressure)};
+                    SpokenTexts::flowReadout(flow, level, pressure), SpokenTexts::chart(level, flow, pressure)};
 }
 
 const OperatingPointWindow::View& OperatingPointWindow::done(WindowRect dirty) {

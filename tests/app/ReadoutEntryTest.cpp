@@ -223,6 +223,8 @@ TEST_F(ReadoutEntryFixture, ATargetFlowMovesBothSlidersAsKeysWouldAndSaysTheNote
 // reader; the focus goes back to that slider.
 TEST_F(ReadoutEntryFixture, TheTargetKeyOpensTheEntryFromEitherSlider) {
     for (const char* name : {"TrackBar2", "TrackBar1"}) {
+        QTest::keyClick(slider(name), Qt::Key_V, Qt::ControlModifier);  // a shortcut of the desktop's, not ours
+        EXPECT_FALSE(edit()->isVisible()) << name;
         QTest::keyClick(slider(name), Qt::Key_V);
         ASSERT_TRUE(edit()->isVisible()) << name;
         EXPECT_TRUE(edit()->hasFocus());

@@ -50,9 +50,12 @@ bench-web: web
 	  node bench/web/touch-bench.mjs $(WEB_PAGE) || status=1; \
 	  node bench/web/lighthouse.mjs $(dir $(WEB_PAGE))site || status=1; exit $$status
 
-# Refreshes the README's picture from the real window on a virtual X server.
+# Refreshes the README's pictures from the real window on a virtual X server: as it
+# starts, and with the proposal for 300 m3/h typed at 99 % and 100 Pa.
 screenshot: build
 	env -u DISPLAY -u WAYLAND_DISPLAY SCREENSHOT=docs/screenshot.png bash scripts/run.sh $(BUILD)
+	env -u DISPLAY -u WAYLAND_DISPLAY SCREENSHOT=docs/screenshot-proposal.png \
+	  SCREENSHOT_KEYS="v 3 0 0 Return" bash scripts/run.sh $(BUILD)
 
 # Refreshes the README's pictures of the web edition (phone and desktop).
 screenshot-web: web

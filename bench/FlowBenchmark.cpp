@@ -1,9 +1,12 @@
 // The calculation in the program's Extended type against the old x87 long
 // double path and the plain-double twin (as it stands, and with the model's
 // precomputation), per call and for one chart redraw (76 calculations without
-// texts and one with), side by side in one run.
+// texts and one with), side by side in one run. And the fan level for a target
+// flow, in calculations' worth: proposed at a middle level, and refused after
+// every level was tried.
 
 #include "FlowCalculation.h"
+#include "FlowProposal.h"
 #include "LongDoubleFlow.h"
 #include "PlainDoubleFlow.h"
 #include "RatioReporter.h"
@@ -69,7 +72,19 @@ void chartOf77(benchmark::State& st) {
     }
 }
 
+// From 99 % and 100 Pa (495 m³/h), for a target.
+template <int Target>
+void propose(benchmark::State& st) {
+    const auto at = FlowProposal::measure(99, 100);
+    for (auto _ : st) {
+        auto r = FlowProposal::propose(at, Target);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
 BENCHMARK(perCall<calculateFlow>)->Name("extended/call");
+BENCHMARK(propose<300>)->Name("extended/propose300");
+BENCHMARK(propose<600>)->Name("extended/propose600");
 BENCHMARK(perCall<longDoubleCalculateFlow>)->Name("longDouble/call");
 BENCHMARK(perCall<plainDoubleCalculateFlow>)->Name("plainDouble/call");
 BENCHMARK(perCall<precomputedPlainDoubleCalculateFlow>)->Name("plainDoublePrecomputed/call");
@@ -87,5 +102,7 @@ int main(int argc, char** argv) {
                           {"longDouble/call", "plainDouble/call", 0},
                           {"longDouble/chart77", "plainDouble/chart77", 0},
                           {"extended/call", "longDouble/call", 0},
-                          {"extended/call", "plainDoublePrecomputed/call", 0}});
+                          {"extended/call", "plainDoublePrecomputed/call", 0},
+                          {"extended/propose300", "extended/call", 0},
+                          {"extended/propose600", "extended/call", 600}});
 }

@@ -23,5 +23,11 @@ for _ in $(seq 100); do
 done
 sleep 1  # the start-up timer and the first paint
 id=$(xwininfo -name "$title" | awk '/Window id:/ {print $4}')
+# SCREENSHOT_KEYS: keys typed into the window before the picture (xdotool's names), e.g. "v 3 0 0 Return".
+if [ -n "${SCREENSHOT_KEYS:-}" ]; then
+  # shellcheck disable=SC2086  # one name per key
+  xdotool key --window "$id" --delay 50 $SCREENSHOT_KEYS
+  sleep 0.5
+fi
 import -window "$id" "$shot"
 echo "No display here: ran the program on a virtual X server and saved its window as $shot"

@@ -77,6 +77,21 @@ function shownAndHeard(tessaro, design) {
     for (const typed of ['', 'x', '1000000', `${t.lowestValue},1`]) addWords(tessaro.readEntry[t.role](typed).message);
     for (const b of Object.values(t.stepButtons)) addWords(b.endReached);
   }
+  // The target flow's notes and refusals, from operating points that give each
+  // kind: a proposal, one below the pressure slider's range, none to start from.
+  for (const [f, p, typed] of [
+    [fan.position, pressure.position, ['300', '600', 'x', '0', '']],
+    [fan.minimum, pressure.maximum, ['100']],
+    [fan.maximum, pressure.position, ['100']],
+  ]) {
+    tessaro.move.fan_level(f);
+    tessaro.move.pressure(p);
+    for (const t of typed) {
+      const proposal = tessaro.propose(t);
+      addWords(proposal.note);
+      addWords(proposal.spokenNote);
+    }
+  }
   for (const l of design.labels) if (l.words) addWords(l.words);
   return { shown, heard };
 }

@@ -1,5 +1,6 @@
 #include "ReadoutEntry.h"
 
+#include "EntryTexts.h"
 #include "QtText.h"
 #include "SliderScale.h"
 #include "TrackBar.h"
@@ -59,22 +60,40 @@ void ReadoutEntry::attach(const Slider& slider) {
     slider.bar->installEventFilter(this);
     // The note of a rounded value lasts until the sliders move on.
     connect(slider.bar, &QSlider::valueChanged, this, [this] {
-        if (!open_) message_->hide();
+        if (!open_ && !targetFrom_) message_->hide();
     });
+}
+
+void ReadoutEntry::attachTarget(const Target& target) {
+    target_ = target;
+    target.readout->installEventFilter(this);
 }
 
 void ReadoutEntry::open(TrackBar* bar) {
     const auto it =
         std::find_if(sliders_.begin(), sliders_.end(), [&](const Slider& s) { return s.bar == bar; });
     if (it == sliders_.end()) return;
+    close(false);
+    open_ = &*it;
+    showOver(open_->readout, open_->entryName, QString::number(open_->scale->valueAt(bar->value())));
+}
+
+// Holding the flow as the read-out shows it, without its unit.
+void ReadoutEntry::openTarget(TrackBar* from) {
+    if (!target_) return;
+    close(false);
+    targetFrom_ = from ? from : target_->fanLevel;
+    const QString flow = target_->readout->text();
+    showOver(target_->readout, target_->entryName, flow.left(flow.indexOf(QLatin1Char('m'))));
+}
+
+void ReadoutEntry::showOver(const QLabel* readout, const QString& name, const QString& text) {
     noteTimer_->stop();
     message_->hide();
-    open_ = &*it;
-    const QLabel* readout = open_->readout;
     edit_->setFont(readout->font());
-    edit_->setAccessibleName(open_->entryName);
+    edit_->setAccessibleName(name);
     edit_->setAccessibleDescription({});
-    edit_->setText(QString::number(open_->scale->valueAt(bar->value())));
+    edit_->setText(text);
     // Over the read-out, wide enough for its longest value and its unit.
     const int width =
         std::max(readout->width(), edit_->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")));
@@ -88,6 +107,10 @@ void ReadoutEntry::open(TrackBar* bar) {
 }
 
 void ReadoutEntry::enter() {
+    if (targetFrom_) {
+        enterTarget();
+        return;
+    }
     if (!open_) return;
     const ValueEntry entry = ValueEntry::read(edit_->text().toStdString(), *open_->scale);
     const QString message = toQString(entry.message);
@@ -109,30 +132,57 @@ void ReadoutEntry::enter() {
     }
 }
 
+// Both sliders to the proposal, each as a key press moves it; the note after
+// the moves, which would take it away.
+void ReadoutEntry::enterTarget() {
+    const Proposal p = target_->propose(edit_->text());
+    if (!p.fanLevelPosition || !p.pressurePosition) {
+        say(p.note, edit_, true);
+        edit_->setAccessibleDescription(p.spokenNote);  // spoken: the entry keeps the focus
+        edit_->selectAll();
+        return;
+    }
+    TrackBar* back = targetFrom_;
+    close(true);
+    target_->fanLevel->moveAsByKey(*p.fanLevelPosition);
+    target_->pressure->moveAsByKey(*p.pressurePosition);
+    say(p.note, target_->readout, true);
+    // Heard with the new flow as the focus lands on the slider; the next move describes it anew.
+    back->setAccessibleDescription(p.spokenNote + QStringLiteral(", ") + back->accessibleDescription());
+}
+
 void ReadoutEntry::close(bool focusSlider) {
-    if (!open_) return;
-    TrackBar* bar = open_->bar;
+    if (!open_ && !targetFrom_) return;
+    TrackBar* bar = open_ ? open_->bar : targetFrom_;
     open_ = nullptr;  // first: hiding the entry takes its focus away
+    targetFrom_ = nullptr;
     message_->hide();
     edit_->hide();
     if (focusSlider) bar->setFocus(Qt::OtherFocusReason);
 }
 
-// The message under `beside`, kept inside the window.
-void ReadoutEntry::say(const QString& text, const QWidget* beside) {
+// The message under `beside`, kept inside the window: above it where the
+// window ends too soon below. A proposal's note is long: it may take the
+// window's width, so it wraps into few lines.
+void ReadoutEntry::say(const QString& text, const QWidget* beside, bool wide) {
     QFont font = window_->font();
     font.setPixelSize(designPixels_(messageFontPixels));
     message_->setFont(font);
     message_->setText(text);
     message_->setMargin(designPixels_(messageMargin));
+    const int gap = designPixels_(messageGap);
     // One line where it fits, wrapped at the widest line where it does not.
     const int frame = 2 * (message_->frameWidth() + message_->margin());
-    const int width =
-        std::min(message_->fontMetrics().horizontalAdvance(text) + frame + 1, designPixels_(messageWidth));
+    const int widest = wide ? window_->width() - 2 * gap : designPixels_(messageWidth);
+    const int width = std::min(message_->fontMetrics().horizontalAdvance(text) + frame + 1, widest);
     message_->setFixedWidth(width);
     message_->adjustSize();
-    const int left = std::clamp(beside->x(), 0, std::max(0, window_->width() - width));
-    message_->move(left, beside->y() + beside->height() + designPixels_(messageGap));
+    const int left =
+        std::clamp(beside->x(), wide ? gap : 0, std::max(0, window_->width() - width - (wide ? gap : 0)));
+    int top = beside->y() + beside->height() + gap;
+    if (top + message_->height() > window_->height())
+        top = std::max(0, beside->y() - gap - message_->height());
+    message_->move(left, top);
     message_->show();
     message_->raise();
 }
@@ -148,15 +198,25 @@ bool ReadoutEntry::eventFilter(QObject* watched, QEvent* event) {
             close(false);
         return false;
     }
+    if (target_ && watched == target_->readout && type == QEvent::MouseButtonDblClick) {
+        openTarget(nullptr);
+        return true;
+    }
     for (const Slider& s : sliders_) {
         if (watched == s.readout && type == QEvent::MouseButtonDblClick) {
             open(s.bar);
             return true;
         }
         if (watched == s.bar && type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto* press = static_cast<QKeyEvent*>(event);
+            const int key = press->key();
+            const bool plain = !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 open(s.bar);
+                return true;
+            }
+            if (key == EntryTexts::targetFlowKey && plain && target_) {  // Qt's letter keys are their capitals
+                openTarget(s.bar);
                 return true;
             }
         }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -20,6 +21,12 @@ struct SliderScale;
 // position keeps it open, selected again, with the message beside it. The
 // focus goes back to the slider, and a rounded value is said beside the
 // read-out for a while. Closed, it shows nothing.
+//
+// Over the flow read-out the same entry takes a target flow: a double click
+// there, or the target key on either slider, opens it holding the flow.
+// Enter moves both sliders to the proposal as key presses do, and its note
+// stays under the flow read-out, spoken on the focused slider, until a slider
+// moves or an entry opens; a refused target keeps the entry open and says why.
 class ReadoutEntry final : public QObject {
 public:
     struct Slider {
@@ -32,9 +39,25 @@ public:
     // `designPixels` turns a design length into window pixels at the window's scale.
     ReadoutEntry(QWidget* window, std::function<int(int)> designPixels);
 
+    // What a typed target comes to: both sliders' positions, or none, and the note.
+    struct Proposal {
+        std::optional<int> fanLevelPosition, pressurePosition;
+        QString note, spokenNote;
+    };
+    struct Target {
+        QLabel* readout;
+        TrackBar* fanLevel;
+        TrackBar* pressure;
+        QString entryName;
+        std::function<Proposal(const QString& typed)> propose;
+    };
+
     void attach(const Slider& slider);
+    void attachTarget(const Target& target);
     void open(TrackBar* bar);
-    bool isOpen() const { return open_ != nullptr; }
+    // The target flow's entry; the focus goes back to `from`, or to the fan-level slider.
+    void openTarget(TrackBar* from);
+    bool isOpen() const { return open_ != nullptr || targetFrom_ != nullptr; }
 
     QLineEdit* edit() const { return edit_; }
     // The message beside the open entry, or the note of a rounded value after it closed.
@@ -45,8 +68,10 @@ protected:
 
 private:
     void enter();
+    void enterTarget();
+    void showOver(const QLabel* readout, const QString& name, const QString& text);
     void close(bool focusSlider);
-    void say(const QString& text, const QWidget* beside);
+    void say(const QString& text, const QWidget* beside, bool wide = false);
 
     QWidget* window_;
     std::function<int(int)> designPixels_;
@@ -55,4 +80,6 @@ private:
     QTimer* noteTimer_;
     std::vector<Slider> sliders_;
     const Slider* open_ = nullptr;
+    std::optional<Target> target_;
+    TrackBar* targetFrom_ = nullptr;  // the target flow's entry is open, the focus to go back there
 };

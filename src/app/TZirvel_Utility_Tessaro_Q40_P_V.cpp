@@ -145,13 +145,20 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
     Timer1->setInterval(WindowLayout::timer1IntervalMs);
 }
 
-// Typed values over the fan level's and the pressure's read-outs.
+// Typed values over the fan level's and the pressure's read-outs, and a target flow over the flow's.
 void TZirvel_Utility_Tessaro_Q40_P_V::createEntry() {
     entry_ = new ReadoutEntry(this, [this](int design) { return design_.toWindow(design); });
     entry_->attach(
         {TrackBar1, Label2, &WindowLayout::trackBar1.scale, toQString(EntryTexts::fanLevelEntryName)});
     entry_->attach(
         {TrackBar2, Label4, &WindowLayout::trackBar2.scale, toQString(EntryTexts::pressureEntryName)});
+    entry_->attachTarget({Label9, TrackBar1, TrackBar2, toQString(EntryTexts::targetFlowEntryName),
+                          [this](const QString& typed) {
+                              const auto p = operatingPoint_.propose(typed.toStdString());
+                              return ReadoutEntry::Proposal{p.fanLevelPosition, p.pressurePosition,
+                                                            toQString(p.note.shown),
+                                                            toQString(p.note.spoken)};
+                          }});
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::wireEvents() {

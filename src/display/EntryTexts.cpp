@@ -1,5 +1,8 @@
 #include "EntryTexts.h"
 
+#include "SpokenTexts.h"
+#include "Units.h"
+
 namespace EntryTexts {
 
 namespace {
@@ -30,6 +33,85 @@ std::string outOfRange(const SliderScale& scale) {
 
 std::string rounded(const SliderScale& scale, int value) {
     return "Auf " + withUnit(value, scale) + " gerundet";
+}
+
+namespace {
+
+// One wording for the eye and the ear: a number with its unit as the window
+// writes it or in words, and the signs between the parts or a pause.
+struct Voice {
+    bool spoken;
+    std::string amount(std::string_view number, std::string_view unit) const {
+        const std::string_view u = spoken ? SpokenTexts::unitInWords(unit) : unit;
+        return std::string(number) + " " + std::string(u);
+    }
+    std::string amount(int value, std::string_view unit) const { return amount(std::to_string(value), unit); }
+    std::string_view colon() const { return spoken ? ", " : ": "; }
+    std::string_view dash() const { return spoken ? ", " : " \u2013 "; }
+};
+
+template <class Words>
+Said said(Words words) {
+    return {words(Voice{false}), words(Voice{true})};
+}
+
+std::string targetAllowedIn(const Voice& v) {
+    return "ein Volumenstrom über " + v.amount(0, Units::flow);
+}
+
+std::string proposalIn(const Voice& v, std::string_view target, const FlowProposal::Point& p) {
+    std::string text = "Vorschlag für " + v.amount(target, Units::flow) + std::string(v.colon()) +
+                       "Lüfterstufe " + v.amount(p.level, Units::percent) + ", erwartet etwa " +
+                       v.amount(p.flow, Units::flow) + " bei " + v.amount(p.pressure, Units::pascal) +
+                       std::string(v.dash()) + "Pressung nachmessen und einstellen.";
+    if (p.pressure < pressureScale.bottomValue())
+        text += " Der Schieber der Pressung beginnt bei " +
+                v.amount(pressureScale.bottomValue(), Units::pascal) + ".";
+    return text;
+}
+
+std::string unreachableIn(const Voice& v, const FlowProposal::Point& most) {
+    const std::string where = v.spoken ? ", bei " + v.amount(most.level, Units::percent) + "."
+                                       : " (bei " + v.amount(most.level, Units::percent) + ").";
+    return "Mehr als " + v.amount(most.flow, Units::flow) + " liefert das Gerät an dieser Anlage nicht" +
+           where;
+}
+
+std::string noOperatingPointIn(const Voice& v) {
+    return "Kein Betriebspunkt" + std::string(v.colon()) +
+           "zuerst Lüfterstufe und gemessene Pressung einstellen, dann den Soll-Volumenstrom eingeben.";
+}
+
+}  // namespace
+
+std::string targetAllowed() {
+    return targetAllowedIn({false});
+}
+
+Said targetEmpty() {
+    return said([](const Voice& v) {
+        return "Bitte einen Soll-Volumenstrom eingeben" + std::string(v.colon()) + targetAllowedIn(v);
+    });
+}
+
+Said targetNotANumber() {
+    return said([](const Voice& v) { return "Keine Zahl. Möglich ist " + targetAllowedIn(v); });
+}
+
+Said targetNotAboveZero() {
+    return said([](const Voice& v) { return "Nicht über 0. Möglich ist " + targetAllowedIn(v); });
+}
+
+Said proposal(std::string_view target, const FlowProposal::Point& point) {
+    return {proposalIn({false}, target, point), proposalIn({true}, target, point)};
+}
+
+Said unreachable(const FlowProposal::Point& most) {
+    return {unreachableIn({false}, most), unreachableIn({true}, most)};
+}
+
+Said noOperatingPoint() {
+    return {noOperatingPointIn({false}), noOperatingPointIn({true})};
 }
 
 }  // namespace EntryTexts

@@ -3,9 +3,11 @@
 #include "CaptionPlacement.h"
 #include "CurveTable.h"
 #include "FlowCalculation.h"
+#include "FlowProposal.h"
 #include "SliderMapping.h"
 #include "SpokenTexts.h"
 #include "TextBuilder.h"
+#include "ValueEntry.h"
 
 #include <algorithm>
 #include <utility>
@@ -104,6 +106,26 @@ const OperatingPointWindow::View& OperatingPointWindow::listTopCurveStart() {
     }
     view_.labels.setLabelText("Label1", text.view());
     return done({});
+}
+
+OperatingPointWindow::Proposal OperatingPointWindow::propose(std::string_view typedTarget) const {
+    const TargetFlowEntry entry = TargetFlowEntry::read(typedTarget);
+    if (!entry.target) return {std::nullopt, std::nullopt, entry.message};
+    // The measurement as the sliders stand, the flow the calculation's own.
+    const auto measured = FlowProposal::measure(fanLevelFromPosition(fanLevelPosition_),
+                                                wholePressure(pressureFromPosition(pressurePosition_)));
+    const auto r = FlowProposal::propose(measured, *entry.target);
+    switch (r.outcome) {
+        case FlowProposal::Outcome::NoOperatingPoint:
+            return {std::nullopt, std::nullopt, EntryTexts::noOperatingPoint()};
+        case FlowProposal::Outcome::Unreachable:
+            return {std::nullopt, std::nullopt, EntryTexts::unreachable(r.point)};
+        case FlowProposal::Outcome::Proposed:
+            break;
+    }
+    return {WindowLayout::trackBar1.scale.positionOf(r.point.level),
+            WindowLayout::trackBar2.scale.nearestPosition(r.point.pressure),
+            EntryTexts::proposal(entry.number, r.point)};
 }
 
 // The pressure slider: take its pressure, show it, then all the fan-level slider does.

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "ChartScale.h"
+#include "EntryTexts.h"
 #include "LabelTexts.h"
 #include "MainWindowState.h"
 #include "RasterCanvas.h"
@@ -76,6 +77,15 @@ public:
     const View& calculate();
     // The first three points of the top curve into the hidden Label1 (Button1Click).
     const View& listTopCurveStart();
+
+    // What a target flow typed for the flow read-out comes to at the sliders'
+    // operating point: where both sliders are to move, as keys move them, and
+    // the note saying it is a prediction; or no positions and why. Nothing moves.
+    struct Proposal {
+        std::optional<int> fanLevelPosition, pressurePosition;
+        EntryTexts::Said note;
+    };
+    Proposal propose(std::string_view typedTarget) const;
 
     const View& view() const { return view_; }
     const MainWindowState& state() const { return state_; }

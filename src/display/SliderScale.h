@@ -22,6 +22,15 @@ struct SliderScale {
         return (valueAtZero - value) % step == 0 && positionOf(value) >= minimum &&
                positionOf(value) <= maximum;
     }
+    // The position whose value lies nearest to a whole `value`, halfway between
+    // two to the higher one, held to the range.
+    constexpr int nearestPosition(int value) const {
+        if (value <= bottomValue()) return maximum;
+        if (value >= topValue()) return minimum;
+        const int above = value - bottomValue();
+        const int steps = above / step + (2 * (above % step) >= step ? 1 : 0);
+        return positionOf(bottomValue() + steps * step);
+    }
     constexpr int topValue() const { return valueAt(minimum); }
     constexpr int bottomValue() const { return valueAt(maximum); }
     // The value the program starts with (99 %, 100 Pa).

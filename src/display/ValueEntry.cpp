@@ -1,8 +1,10 @@
 #include "ValueEntry.h"
 
 #include "EntryTexts.h"
+#include "Units.h"
 
 #include <cstddef>
+#include <limits>
 
 namespace {
 
@@ -60,7 +62,22 @@ struct Halves {
     bool huge = false;  // more digits before the separator than any slider's value has
     long long halves = 0;
     bool exact = true;
+    std::string digits;  // as typed, the separator a comma
 };
+
+// Digits as typed, without leading zeros or a fraction of zeros at the end, a comma as separator.
+std::string shownNumber(std::string_view digits) {
+    std::string n(digits);
+    if (const auto point = n.find_first_of(",."); point != std::string::npos) {
+        n[point] = ',';
+        while (n.back() == '0') n.pop_back();
+        if (n.back() == ',') n.pop_back();
+    }
+    const auto nonZero = n.find_first_not_of('0');
+    if (nonZero == std::string::npos) return "0";
+    n.erase(0, nonZero);
+    return n.front() == ',' ? "0" + n : n;
+}
 
 std::optional<Halves> parse(std::string_view text) {
     Halves n;
@@ -78,6 +95,7 @@ std::optional<Halves> parse(std::string_view text) {
     long long whole = 0;
     int significant = 0;
     std::size_t digits = 0;
+    const std::size_t numberStart = at;
     for (; at < text.size() && isDigit(text[at]); ++at, ++digits) {
         if (whole == 0 && text[at] == '0') continue;
         if (++significant > digitsKept)
@@ -98,6 +116,7 @@ std::optional<Halves> parse(std::string_view text) {
         }
     }
     if (at != text.size() || digits == 0) return std::nullopt;
+    n.digits = shownNumber(text.substr(numberStart));
     n.halves += 2 * whole;
     if (n.halves == 0 && n.exact) n.negative = false;  // "-0" is nought
     return n;
@@ -123,4 +142,21 @@ ValueEntry ValueEntry::read(std::string_view typed, const SliderScale& scale) {
     const int value = scale.bottomValue() + static_cast<int>(steps) * scale.step;
     const bool rounded = above % stepHalves != 0 || !number->exact;
     return {scale.positionOf(value), value, rounded, rounded ? EntryTexts::rounded(scale, value) : ""};
+}
+
+TargetFlowEntry TargetFlowEntry::read(std::string_view typed) {
+    const std::string_view text = trimmed(typed);
+    if (text.empty()) return {std::nullopt, {}, EntryTexts::targetEmpty()};
+    std::string_view number = withoutUnit(text, Units::flow);
+    if (number.size() == text.size()) number = withoutUnit(text, "m\u00B3/h");
+    const auto n = parse(number);
+    if (!n) return {std::nullopt, {}, EntryTexts::targetNotANumber()};
+    if (n->negative || (n->halves == 0 && n->exact))
+        return {std::nullopt, {}, EntryTexts::targetNotAboveZero()};
+    // More digits than any flow has: no level reaches it.
+    if (n->huge) return {std::numeric_limits<std::int64_t>::max(), n->digits, {}};
+    // Any fraction above the whole number asks for the next one: the flows are whole.
+    const std::int64_t whole = n->halves / 2;
+    const bool fraction = n->halves % 2 != 0 || !n->exact;
+    return {whole + (fraction ? 1 : 0), n->digits, {}};
 }

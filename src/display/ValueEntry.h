@@ -1,7 +1,9 @@
 #pragma once
 
+#include "EntryTexts.h"
 #include "SliderScale.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,4 +22,17 @@ struct ValueEntry {
     // A value between two steps goes to the nearest, halves to the higher one.
     // Read digit by digit, exactly, whatever its length and the user's locale.
     static ValueEntry read(std::string_view typed, const SliderScale& scale);
+};
+
+// What a target flow typed for the proposal comes to: the least whole flow
+// that meets it, or none and why.
+struct TargetFlowEntry {
+    std::optional<std::int64_t> target;  // none: nothing is proposed, nothing moves
+    std::string number;                  // the number as typed, a comma as separator ("180,5")
+    EntryTexts::Said message;            // why it is refused; empty where it is not
+
+    // The same rules as for a slider's value: a whole or decimal number with a
+    // comma or a point, blanks around it, "m3/h" or "m³/h" after it or not.
+    // It must lie above 0; a fraction asks for the next whole number.
+    static TargetFlowEntry read(std::string_view typed);
 };

@@ -145,6 +145,13 @@ void writeEntries(JsonWriter& json) {
             .value("name", name)
             .value("allowed", EntryTexts::allowed(design->scale))
             .endObject();
+    // The target flow over the flow read-out, opened by its key from either slider.
+    json.beginObject("flow")
+        .value("readOut", WindowLayout::flowReadout)
+        .value("name", EntryTexts::targetFlowEntryName)
+        .value("allowed", EntryTexts::targetAllowed())
+        .value("key", std::string_view(&EntryTexts::targetFlowKey, 1))
+        .endObject();
     json.endObject();
 }
 
@@ -318,5 +325,18 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_read_fan_level_entry() {
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_read_pressure_entry() {
     return readEntry(WindowLayout::trackBar2.scale);
+}
+
+// What the typed text comes to as a target flow at the sliders' operating
+// point: both sliders' positions where it proposes them, and the note, shown
+// and in words. Nothing moves.
+EMSCRIPTEN_KEEPALIVE const char* tessaro_propose() {
+    const auto p = window().propose(typedText());
+    JsonWriter json;
+    json.beginObject();
+    if (p.fanLevelPosition && p.pressurePosition)
+        json.value("fan_level", *p.fanLevelPosition).value("pressure", *p.pressurePosition);
+    json.value("note", p.note.shown).value("spokenNote", p.note.spoken).endObject();
+    return handOut(json.str());
 }
 }

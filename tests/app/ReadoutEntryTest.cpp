@@ -1,4 +1,5 @@
 #include "EntryTexts.h"
+#include "FlowProposal.h"
 #include "ReadoutEntry.h"
 #include "SliderScale.h"
 #include "ValueEntry.h"
@@ -7,6 +8,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+
+#include <cstdlib>
 
 #include <memory>
 #include <string>
@@ -156,6 +159,136 @@ TEST_F(ReadoutEntryFixture, ARoundedValueIsSaidBesideTheReadoutUntilTheSliderMov
     EXPECT_TRUE(slider("TrackBar2")->accessibleDescription().startsWith(message()->text()));
     QTest::keyClick(slider("TrackBar2"), Qt::Key_Up);
     EXPECT_FALSE(message()->isVisible());
+}
+
+// Both sliders of a shown window to a level and a pressure, by keys as a user would.
+void pressTo(TZirvel_Utility_Tessaro_Q40_P_V& w, int level, int pressure) {
+    const auto press = [&](const char* name, int steps) {
+        auto* bar = w.findChild<QSlider*>(QString::fromLatin1(name));
+        for (int i = 0; i < std::abs(steps); ++i) QTest::keyClick(bar, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    };
+    press("TrackBar1",
+          fanLevelScale.positionOf(level) - w.findChild<QSlider*>(QStringLiteral("TrackBar1"))->value());
+    press("TrackBar2",
+          pressureScale.positionOf(pressure) - w.findChild<QSlider*>(QStringLiteral("TrackBar2"))->value());
+}
+
+struct TargetCase {
+    int level, pressure;  // where the sliders stand
+    const char* typed;
+    int proposedLevel, shownPressure;
+    FlowProposal::Point point;  // in the note
+    const char* number;         // the target as the note shows it
+};
+
+// Typed over the flow read-out, the target moves both sliders; the window then
+// shows what the same positions show by keys, the note under the flow, heard on the slider.
+TEST_F(ReadoutEntryFixture, ATargetFlowMovesBothSlidersAsKeysWouldAndSaysTheNote) {
+    const TargetCase cases[] = {
+        {99, 100, "300", 61, 35, {61, 37, 304}, "300"},
+        {99, 100, "180,5 m\u00B3/h", 42, 20, {42, 13, 185}, "180,5"},
+        {99, 20, "100", 31, 20, {31, 1, 125}, "100"},   // below the pressure slider's range
+        {85, 500, "69", 85, 500, {85, 500, 69}, "69"},  // met where it stands
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        pressTo(*window, c.level, c.pressure);
+        typeOver("Label9", QString::fromUtf8(c.typed));
+        EXPECT_FALSE(edit()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), slider("TrackBar1"));
+
+        TZirvel_Utility_Tessaro_Q40_P_V byKeys;
+        byKeys.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&byKeys));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return byKeys.timer1Firings() > 0; }, 2000));
+        pressTo(byKeys, c.proposedLevel, c.shownPressure);
+        EXPECT_EQ(shown(*window), shown(byKeys));
+        EXPECT_EQ(text("Label2"), std::to_string(c.proposedLevel) + "%");
+        EXPECT_EQ(text("Label4"), std::to_string(c.shownPressure) + "Pa");
+
+        const auto note = EntryTexts::proposal(c.number, c.point);
+        ASSERT_TRUE(message()->isVisible());
+        EXPECT_EQ(message()->text().toStdString(), note.shown);
+        EXPECT_TRUE(window->rect().contains(message()->geometry()));
+        EXPECT_FALSE(message()->geometry().intersects(label("Label9")->geometry()));
+        const auto heard = slider("TrackBar1")->accessibleDescription().toStdString();
+        EXPECT_TRUE(heard.starts_with(note.spoken)) << heard;
+        EXPECT_TRUE(heard.ends_with(label("Label9")->accessibleName().toStdString()))
+            << heard;  // the new flow
+    }
+}
+
+// The key on either slider opens it holding the flow, named for a screen
+// reader; the focus goes back to that slider.
+TEST_F(ReadoutEntryFixture, TheTargetKeyOpensTheEntryFromEitherSlider) {
+    for (const char* name : {"TrackBar2", "TrackBar1"}) {
+        QTest::keyClick(slider(name), Qt::Key_V, Qt::ControlModifier);  // a shortcut of the desktop's, not ours
+        EXPECT_FALSE(edit()->isVisible()) << name;
+        QTest::keyClick(slider(name), Qt::Key_V);
+        ASSERT_TRUE(edit()->isVisible()) << name;
+        EXPECT_TRUE(edit()->hasFocus());
+        EXPECT_EQ(edit()->text(), QStringLiteral("495"));
+        EXPECT_EQ(edit()->selectedText(), QStringLiteral("495"));
+        EXPECT_EQ(edit()->accessibleName().toStdString(), EntryTexts::targetFlowEntryName);
+        EXPECT_TRUE(edit()->geometry().intersects(label("Label9")->geometry()));
+        EXPECT_TRUE(window->rect().contains(edit()->geometry()));
+        QTest::keyClicks(edit(), QStringLiteral("300"));
+        QTest::keyClick(edit(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), slider(name));
+        EXPECT_TRUE(message()->isVisible());
+        SetUp();
+    }
+}
+
+// The note stays through the window's own handling and goes with the next
+// slider move, or as an entry opens.
+TEST_F(ReadoutEntryFixture, TheNoteStaysUntilASliderMovesOrAnEntryOpens) {
+    typeOver("Label9", QStringLiteral("300"));
+    ASSERT_TRUE(message()->isVisible());
+    QTest::qWait(5500);  // longer than a rounded value's note lasts
+    EXPECT_TRUE(message()->isVisible());
+    QTest::keyClick(slider("TrackBar1"), Qt::Key_Up);
+    EXPECT_FALSE(message()->isVisible());
+
+    typeOver("Label9", QStringLiteral("300"));
+    ASSERT_TRUE(message()->isVisible());
+    QTest::mouseDClick(label("Label4"), Qt::LeftButton);
+    EXPECT_FALSE(message()->isVisible());
+}
+
+// Too much for the unit on this system, not a number, nothing to start from:
+// nothing moves, the entry stays open with its text selected and says why.
+TEST_F(ReadoutEntryFixture, ARefusedTargetChangesNothingAndSaysWhy) {
+    const struct {
+        int level, pressure;
+        const char* typed;
+        EntryTexts::Said why;
+    } cases[] = {
+        {99, 100, "600", EntryTexts::unreachable({95, 100, 495})},
+        {99, 100, "abc", EntryTexts::targetNotANumber()},
+        {99, 100, "0", EntryTexts::targetNotAboveZero()},
+        {15, 100, "300", EntryTexts::noOperatingPoint()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        pressTo(*window, c.level, c.pressure);
+        const Shown before = shown(*window);
+        typeOver("Label9", QString::fromUtf8(c.typed));
+        EXPECT_EQ(shown(*window), before);
+        ASSERT_TRUE(edit()->isVisible());
+        EXPECT_TRUE(edit()->hasFocus());
+        EXPECT_EQ(edit()->selectedText(), edit()->text());
+        EXPECT_TRUE(message()->isVisible());
+        EXPECT_EQ(message()->text().toStdString(), c.why.shown);
+        EXPECT_EQ(edit()->accessibleDescription().toStdString(), c.why.spoken);
+        EXPECT_TRUE(window->rect().contains(message()->geometry()));
+        EXPECT_FALSE(message()->geometry().intersects(edit()->geometry()));
+        QTest::keyClick(edit(), Qt::Key_Escape);
+        EXPECT_FALSE(message()->isVisible());
+        EXPECT_EQ(shown(*window), before);
+    }
 }
 
 }  // namespace

@@ -14,12 +14,17 @@ TEST(ReferenceTable, EveryReachableInputGivesTheTableResults) {
     EXPECT_EQ(countReferenceMismatches(stdout), 0);
 }
 
+TEST(ReferenceTable, EveryProposalOfTheTableIsMadeAgain) {
+    EXPECT_EQ(countProposalMismatches(stdout), 0);
+}
+
 // The results owe nothing to the floating-point unit's rounding mode.
 TEST(ReferenceTable, TheSameInEveryRoundingMode) {
     const int saved = std::fegetround();
     for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         if (std::fesetround(mode) != 0) continue;  // WebAssembly rounds to nearest only
         EXPECT_EQ(countReferenceMismatches(stdout), 0) << "rounding mode " << mode;
+        EXPECT_EQ(countProposalMismatches(stdout), 0) << "rounding mode " << mode;
     }
     std::fesetround(saved);
 }
@@ -33,6 +38,7 @@ struct ThreadRun {
     int precisionBits = 0;
     int mismatches = -1;
     int mismatchesAt53Bits = -1;
+    int proposalMismatchesAt53Bits = -1;
 };
 
 DWORD WINAPI runInThread(LPVOID arg) {
@@ -45,6 +51,7 @@ DWORD WINAPI runInThread(LPVOID arg) {
     const unsigned short at53 = static_cast<unsigned short>((control & ~0x300u) | 0x200u);
     asm volatile("fldcw %0" : : "m"(at53));
     run.mismatchesAt53Bits = countReferenceMismatches(stdout);
+    run.proposalMismatchesAt53Bits = countProposalMismatches(stdout);
     return 0;
 }
 
@@ -57,6 +64,7 @@ TEST(ReferenceTable, TheSameInAThreadMadeWithCreateThread) {
     std::printf("x87 precision in the new thread: %d bits\n", run.precisionBits);
     EXPECT_EQ(run.mismatches, 0);
     EXPECT_EQ(run.mismatchesAt53Bits, 0);
+    EXPECT_EQ(run.proposalMismatchesAt53Bits, 0);
 }
 #endif
 

@@ -4,6 +4,9 @@
 //   web_reference chart FAN PRESSURE [RATIO]
 //       the chart region's size, then its pixels (R, G, B, A) after the start and moving both
 //       sliders there, at RATIO device pixels per pixel (1 unless given)
+//   web_reference propose FAN PRESSURE TEXT
+//       what TEXT typed as a target flow comes to with both sliders there: a line with the
+//       fan-level and pressure positions (or "none"), then the note as shown and in words
 #include "OperatingPointWindow.h"
 #include "PageFront.h"
 #include "WindowLayout.h"
@@ -39,6 +42,19 @@ int main(int argc, char** argv) {
         std::fwrite(c.pixels(), c.bytesPerRow(), static_cast<std::size_t>(c.deviceHeight()), stdout);
         return 0;
     }
-    std::fprintf(stderr, "usage: web_reference states | chart FAN_POSITION PRESSURE_POSITION [RATIO]\n");
+    if (mode == "propose" && argc == 5) {
+        window.moveFanLevel(std::atoi(argv[2]));
+        window.movePressure(std::atoi(argv[3]));
+        const auto p = window.propose(argv[4]);
+        if (p.fanLevelPosition && p.pressurePosition)
+            std::printf("%d %d\n", *p.fanLevelPosition, *p.pressurePosition);
+        else
+            std::printf("none\n");
+        std::printf("%s\n%s\n", p.note.shown.c_str(), p.note.spoken.c_str());
+        return 0;
+    }
+    std::fprintf(stderr,
+                 "usage: web_reference states | chart FAN_POSITION PRESSURE_POSITION [RATIO] | propose "
+                 "FAN_POSITION PRESSURE_POSITION TEXT\n");
     return 2;
 }

@@ -2,7 +2,7 @@
 // a click, by a tap on a phone, and by Enter on a focused slider.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { canvasPixels } from './reference.mjs';
+import { canvasPixels, referenceProposal } from './reference.mjs';
 import { openPage, unless, waitFor } from './session.mjs';
 
 const desktop = { width: 957, height: 657, deviceScaleFactor: 1 };
@@ -47,11 +47,14 @@ const type = async (page, text) => {
   for (const c of text) await page.press(c);
 };
 
-// The read-outs and the chart's pixels after `keys` on a slider of a fresh page.
-async function byKeys(viewport, slider, keys) {
+// The read-outs and the chart's pixels after `keys` on a slider of a fresh page;
+// `more`: keys on another slider after them, [slider, keys].
+async function byKeys(viewport, slider, keys, ...more) {
   const { page } = await openPage(viewport);
-  await page.evaluate((id) => window.tessaro.slider(id).focus(true), slider);
-  for (const key of keys) await page.press(key);
+  for (const [id, presses] of [[slider, keys], ...more]) {
+    await page.evaluate((i) => window.tessaro.slider(i).focus(true), id);
+    for (const key of presses) await page.press(key);
+  }
   const result = { texts: await shown(page), chart: await canvasPixels(page) };
   await page.close();
   return result;
@@ -155,6 +158,119 @@ describe('typed values', () => {
       return r.top >= 0 && r.bottom <= window.visualViewport.height;
     });
     assert.ok(flowInSight, 'the flow read-out in sight');
+    await page.close();
+  });
+});
+
+// The target flow over the flow read-out: the page against the desktop build
+// of the same controller, and against the same positions set by keys.
+describe('a target flow', () => {
+  const heard = (page) => page.evaluate(() => document.getElementById('announcer').textContent.trim());
+
+  test('a click on the flow read-out, 300: both sliders as by keys, the note under the flow, heard with the new flow', async () => {
+    // 99 % and 100 Pa at the start: positions 15 and 124.
+    const want = referenceProposal(15, 124, '300');
+    assert.deepEqual(want.positions, [53, 137]);
+    const keys = await byKeys(desktop, 'TrackBar1', Array(53 - 15).fill('ArrowDown'), ['TrackBar2', Array(137 - 124).fill('ArrowDown')]);
+    const { page, errors } = await openPage(desktop);
+    await click(page, 'Label9');
+    const opened = await entryState(page);
+    assert.deepEqual(
+      [opened.open, opened.value, opened.selected, opened.name, opened.message],
+      [true, '495', true, 'Soll-Volumenstrom in Kubikmeter pro Stunde eingeben', null],
+    );
+    await type(page, '300');
+    await page.press('Enter');
+    const after = await entryState(page);
+    assert.equal(after.open, false);
+    if (focusKnown) assert.equal(after.active, 'TrackBar1', 'the focus on the fan-level slider');
+    const texts = await shown(page);
+    assert.deepEqual(texts.slice(0, 2), ['61%', '35Pa']);
+    assert.deepEqual(texts, keys.texts);
+    assert.ok((await canvasPixels(page)).pixels.equals(keys.chart.pixels), 'the chart as after the same moves by keys');
+    assert.equal(after.message, want.note);
+    const place = await page.evaluate(() => {
+      const m = document.getElementById('entry-message').getBoundingClientRect();
+      const f = document.getElementById('Label9').getBoundingClientRect();
+      return { inside: m.left >= 0 && m.top >= 0 && m.right <= innerWidth && m.bottom <= innerHeight, onFlow: m.left < f.right && f.left < m.right && m.top < f.bottom && f.top < m.bottom };
+    });
+    assert.deepEqual(place, { inside: true, onFlow: false }, 'the note on screen, off the flow');
+    assert.ok((await heard(page)).startsWith(`${want.spokenNote}, Volumenstrom`), await heard(page));
+    assert.equal(await page.evaluate(() => document.getElementById('entry-message').getAttribute('aria-hidden')), 'true', 'heard once, in words');
+
+    // The note stays until a slider moves.
+    await new Promise((r) => setTimeout(r, 5500));
+    assert.equal((await entryState(page)).message, want.note, 'longer than a rounded value\'s note');
+    await page.evaluate(() => window.tessaro.slider('TrackBar2').focus(true));
+    await page.press('ArrowUp');
+    assert.equal((await entryState(page)).message, null, 'gone with the next move');
+    assert.deepEqual(errors ?? [], []);
+    await page.close();
+  });
+
+  test('V on either slider opens it; 600, abc and no operating point change nothing and say why', async () => {
+    const { page } = await openPage(desktop);
+    for (const [slider, role] of [['TrackBar2', 'pressure'], ['TrackBar1', 'fan_level']]) {
+      await page.evaluate((id) => window.tessaro.slider(id).focus(true), slider);
+      await page.press('v');
+      const state = await entryState(page);
+      assert.deepEqual([state.open, state.value, state.name], [true, '495', 'Soll-Volumenstrom in Kubikmeter pro Stunde eingeben'], slider);
+      await page.press('Escape');
+      if (focusKnown) assert.equal((await entryState(page)).active, slider, `${role}: back to the slider`);
+    }
+    const before = await shown(page);
+    const chartBefore = await canvasPixels(page);
+    await page.press('v');
+    for (const typed of ['600', 'abc', '0']) {
+      const want = referenceProposal(15, 124, typed);
+      assert.equal(want.positions, null);
+      await type(page, typed);
+      await page.press('Enter');
+      const state = await entryState(page);
+      assert.deepEqual([state.open, state.value, state.selected, state.message], [true, typed, true, want.note], typed);
+      assert.equal(await heard(page), want.spokenNote, `${typed}: heard in words`);
+      assert.deepEqual(await shown(page), before, `${typed}: the read-outs as they were`);
+    }
+    assert.ok((await canvasPixels(page)).pixels.equals(chartBefore.pixels), 'the chart as it was');
+    await page.press('Escape');
+
+    // 15 % at 100 Pa: no operating point to start from.
+    await page.press('End');
+    const at15 = await shown(page);
+    const chartAt15 = await canvasPixels(page);
+    const want = referenceProposal(99, 124, '300');
+    assert.equal(want.positions, null);
+    await page.press('v');
+    await type(page, '300');
+    await page.press('Enter');
+    const state = await entryState(page);
+    assert.deepEqual([state.open, state.message], [true, want.note]);
+    assert.equal(await heard(page), want.spokenNote);
+    assert.deepEqual(await shown(page), at15);
+    assert.ok((await canvasPixels(page)).pixels.equals(chartAt15.pixels), 'the chart as it was at 15 %');
+    await page.close();
+  });
+
+  test('a tap on the flow read-out on a phone: the keypad, 100 m³/h at 99 % and 20 Pa, below the pressure slider\'s range', unless('touch'), async () => {
+    const { page } = await openPage(phone);
+    await page.evaluate(() => window.tessaro.slider('TrackBar2').moveTo(140)); // 20 Pa
+    await page.evaluate(() => window.tessaro.slider('TrackBar2').moveTo(140));
+    await click(page, 'Label9', 'touch');
+    const opened = await entryState(page);
+    assert.deepEqual([opened.open, opened.value], [true, '541']);
+    await type(page, '100');
+    await page.press('Enter');
+    const want = referenceProposal(15, 140, '100');
+    const state = await entryState(page);
+    assert.deepEqual([state.open, state.message], [false, want.note]);
+    assert.match(want.note, /beginnt bei 20 Pa/);
+    assert.deepEqual((await shown(page)).slice(0, 2), [`${114 - want.positions[0]}%`, '20Pa']);
+    const onScreen = await page.evaluate(() => {
+      const r = document.getElementById('entry-message').getBoundingClientRect();
+      const v = window.visualViewport;
+      return r.top >= 0 && r.left >= 0 && r.bottom <= v.height && r.right <= v.width;
+    });
+    assert.ok(onScreen, 'the note inside the visual viewport');
     await page.close();
   });
 });

@@ -29,6 +29,14 @@ export function referenceChart(fan, pressure, ratio = 1) {
   return { width, height, pixels: out.subarray(header + 1) };
 }
 
+// What a typed target flow comes to with both sliders at these positions:
+// { positions: [fan, pressure] or null, note, spokenNote }.
+export function referenceProposal(fan, pressure, typed) {
+  const out = execFileSync(referencePath, ['propose', String(fan), String(pressure), typed], { encoding: 'utf8' });
+  const [positions, note, spokenNote] = out.split('\n');
+  return { positions: positions === 'none' ? null : positions.split(' ').map(Number), note, spokenNote };
+}
+
 // Both sliders moved as the reference moves them: the fan level first, then the pressure.
 export const moveBothSliders = (page, fan, pressure) =>
   page.evaluate(

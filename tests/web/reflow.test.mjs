@@ -156,6 +156,81 @@ describe('reflow', () => {
   });
 });
 
+// The target flow's entry and note where the page sits at each size, in the
+// viewport as it is (a headless browser shows no keyboard): the open entry and
+// a refusal's message beside it, then the note of a proposal. Each whole on
+// screen, its text neither cut nor under 14 px, the message off the entry and
+// the note off the read-outs whose numbers it gives; a note that scrolls in
+// itself only on a page zoomed far in. The note shown at one size is checked
+// again at the next, placed anew as the viewport changed.
+const entryPieces = (page) =>
+  page.evaluate(() => {
+    const v = window.visualViewport;
+    const rect = (el) => el.getBoundingClientRect().toJSON();
+    const piece = (el) =>
+      !el.hidden && {
+        id: el.className,
+        ...rect(el),
+        cut: el.scrollWidth > el.clientWidth + 1 || (el.scrollHeight > el.clientHeight + 1 && getComputedStyle(el).overflowY !== 'auto'),
+        scrolls: el.scrollHeight > el.clientHeight + 1,
+        size: parseFloat(getComputedStyle(el).fontSize),
+      };
+    return {
+      view: { width: v.width, height: v.height },
+      entry: piece(document.querySelector('.value-entry')),
+      message: piece(document.getElementById('entry-message')),
+      readOuts: ['Label2', 'Label4', 'Label9'].map((id) => ({ id, ...rect(document.getElementById(id)) })),
+    };
+  });
+
+function entryFaults(m, { zoomed }) {
+  const found = [];
+  for (const p of [m.entry, m.message].filter(Boolean)) {
+    if (p.left < -0.5 || p.top < -0.5 || p.right > m.view.width + 0.5 || p.bottom > m.view.height + 0.5) found.push(`${p.id} cut at ${Math.round(p.left)}..${Math.round(p.right)} × ${Math.round(p.top)}..${Math.round(p.bottom)}`);
+    if (p.cut) found.push(`${p.id}: its text runs past its box`);
+    if (p.scrolls && !zoomed) found.push(`${p.id} scrolls`); // only where a page zoomed far in leaves no room
+    if (!zoomed && p.size < 13.99) found.push(`${p.id} at ${p.size} px`);
+  }
+  if (m.entry && m.message && overlap(m.entry, m.message)) found.push('the message on the entry');
+  if (!m.entry && m.message) for (const r of m.readOuts) if (overlap(m.message, r)) found.push(`the note on ${r.id}`);
+  return found;
+}
+
+describe('the target flow\'s entry and note at every size', () => {
+  test('open with a refusal beside it, then the note of a proposal: on screen, not cut, off the entry and the read-outs', unless('touch'), async () => {
+    const { page } = await openPage(sweep[0][1]);
+    const report = [];
+    for (const [name, viewport] of sweep) {
+      await resize(page, viewport);
+      const zoomed = / at [1-9]\d* %/.test(name) && !name.endsWith('at 100 %');
+      // The note of the size before, placed anew for this one.
+      const carried = await entryPieces(page);
+      // From 99 % and 100 Pa each time, so every size shows the same texts.
+      await page.evaluate(() => {
+        for (const [id, p] of [['TrackBar1', 15], ['TrackBar2', 124]]) for (let i = 0; i < 2; ++i) window.tessaro.slider(id).moveTo(p);
+        window.tessaro.entry.open('flow', false, 'fan_level');
+      });
+      for (const key of ['6', '0', '0', 'Enter']) await page.press(key);
+      await settle(page);
+      const refused = await entryPieces(page);
+      await page.press('Escape');
+      await page.evaluate(() => window.tessaro.entry.open('flow', false, 'fan_level'));
+      for (const key of ['3', '0', '0', 'Enter']) await page.press(key);
+      await settle(page);
+      const noted = await entryPieces(page);
+      const found = [];
+      if (!refused.entry || !refused.message) found.push('no entry open with its message');
+      if (noted.entry || !noted.message) found.push('no note after the proposal');
+      found.push(...entryFaults(carried, { zoomed }).map((f) => `after the resize, ${f}`));
+      found.push(...entryFaults(refused, { zoomed }), ...entryFaults(noted, { zoomed }));
+      report.push(`${name}${found.length ? `: ${found.join('; ')}` : ''}`);
+    }
+    await page.close();
+    if (process.env.TESSARO_REFLOW_REPORT) console.log(report.join('\n'));
+    assert.deepEqual(report.filter((line) => line.includes(': ')), [], 'faults');
+  });
+});
+
 // Where the page scrolls: a phone upright, the header and the chart taller than a screen.
 describe('a finger where the page scrolls', () => {
   const upright = phone(360, 640);

@@ -1,9 +1,14 @@
 import { px } from './css.js';
+import { shownText } from './labels.js';
 
 // How long a rounded value's note stays beside its read-out, in ms.
 const noteMs = 5000;
 // The smallest text a phone types into without zooming the page, in CSS pixels.
 const smallestTypedText = 16;
+// In CSS pixels: the narrowest a proposal's note is set beside the read-outs,
+// and the least height it keeps where a page zoomed far in leaves no room.
+const narrowestNote = 120;
+const smallestNote = 48;
 // Room between the message, the entry or read-out above it and the screen's edge, in CSS pixels.
 const gap = 4;
 
@@ -15,7 +20,15 @@ const gap = 4;
 // the entry open, selected again, with the message beside it. The focus goes
 // back to the slider. `entries` and `readEntry` are by the track bars' roles;
 // `sliders` by the same roles.
-export function makeEntry(design, readEntry, sliders) {
+//
+// Over the flow read-out (the entry of role 'flow') it takes a target flow: a
+// click or tap there, or the target key on either slider, opens it holding the
+// flow. Enter moves both sliders to `propose`'s positions as key presses do,
+// and its note stays under the flow read-out until a slider moves or an entry
+// opens; a refused target keeps the entry open and says why. Its words are
+// heard through `announce(words, withFlow)`, with the units in words, after a
+// proposal with the flow it leads to.
+export function makeEntry(design, readEntry, sliders, propose, announce) {
   const box = document.createElement('div');
   box.className = 'value-entry';
   box.hidden = true;
@@ -33,19 +46,34 @@ export function makeEntry(design, readEntry, sliders) {
   box.append(input);
   document.body.append(box, message);
 
-  let open = null; // {role, framed, readOut} while the entry is open
+  let open = null; // {role, framed, readOut, from} while the entry is open; `from`: the slider to go back to
   let noteTimer = null;
+  let noteAnchor = null; // the read-out a shown proposal's note keeps clear of
   const hideMessage = () => {
     clearTimeout(noteTimer);
     message.hidden = true;
     message.textContent = '';
+    noteAnchor = null;
+    message.classList.remove('note');
+    message.removeAttribute('aria-hidden');
+    Object.assign(message.style, { maxWidth: '', maxHeight: '' });
   };
-  // The message under `anchor`, inside the visual viewport; spoken as an alert.
-  const say = (text, anchor) => {
+  // The message under `anchor`, inside the visual viewport; spoken as an
+  // alert. A target flow's note has words for the ear of its own, heard
+  // through `announce`: it is hidden from the alert.
+  const say = (text, anchor, spoken) => {
     clearTimeout(noteTimer);
     message.textContent = ''; // the same text again is announced again
     message.hidden = false;
+    message.classList.toggle('note', spoken !== undefined);
+    if (spoken !== undefined) message.setAttribute('aria-hidden', 'true');
+    else message.removeAttribute('aria-hidden');
     message.textContent = text;
+    if (spoken !== undefined && !open) {
+      noteAnchor = anchor;
+      placeNote(anchor);
+      return;
+    }
     const r = anchor.getBoundingClientRect();
     const view = visualView();
     const width = Math.min(message.offsetWidth, view.width);
@@ -55,12 +83,64 @@ export function makeEntry(design, readEntry, sliders) {
     });
   };
 
+  // A proposal's note is long and gives the read-outs' new numbers: it goes
+  // where it covers none of them, first under the flow read-out, else above
+  // it, at the foot or the head of the screen, and, where the read-outs stand
+  // in a column of their own, beside that column. Where the screen has no such
+  // room (a page zoomed far in), on the larger side of the flow read-out,
+  // scrolling in itself.
+  const placeNote = (anchor) => {
+    const view = visualView();
+    const readOuts = design.readOuts.map((id) => document.getElementById(id).getBoundingClientRect());
+    const a = anchor.getBoundingClientRect();
+    const leftOf = Math.min(...readOuts.map((r) => r.left)) - view.left - 2 * gap;
+    const rightOf = view.left + view.width - Math.max(...readOuts.map((r) => r.right)) - 2 * gap;
+    const spans = [
+      [view.left + gap, view.width - 2 * gap],
+      [view.left + gap, leftOf],
+      [view.left + view.width - gap - rightOf, rightOf],
+    ];
+    // Measured at the corner: a fixed box's width shrinks with the room right of where it stands.
+    Object.assign(message.style, { left: '0px', top: '0px', maxHeight: '' });
+    for (const [from, room] of spans) {
+      if (room < narrowestNote) continue;
+      message.style.maxWidth = px(room);
+      const { offsetWidth: width, offsetHeight: height } = message;
+      const left = Math.max(from, Math.min(a.left, from + room - width));
+      for (const top of [a.bottom + gap, a.top - gap - height, view.top + view.height - gap - height, view.top + gap]) {
+        const r = { left, top, right: left + width, bottom: top + height };
+        if (top < view.top || r.bottom > view.top + view.height) continue;
+        if (readOuts.some((o) => r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom)) continue;
+        Object.assign(message.style, { left: px(left), top: px(top) });
+        return;
+      }
+    }
+    // No such room: on the larger side of the flow read-out, scrolling in itself where it must.
+    message.style.maxWidth = '';
+    const above = a.top - view.top - 2 * gap;
+    const below = view.top + view.height - a.bottom - 2 * gap;
+    const room = Math.min(Math.max(above, below, smallestNote), view.height - 2 * gap);
+    message.style.maxHeight = px(room);
+    const height = message.offsetHeight;
+    const wanted = below >= above ? a.bottom + gap : a.top - gap - height;
+    const top = Math.max(view.top + gap, Math.min(wanted, view.top + view.height - gap - height));
+    Object.assign(message.style, {
+      left: px(Math.max(view.left, Math.min(a.left, view.left + view.width - message.offsetWidth - gap))),
+      top: px(top),
+    });
+  };
+
   // Over the read-out, moved up where the keyboard would cover it or its message.
   const place = () => {
-    if (!open) return;
+    if (!open) {
+      if (noteAnchor) placeNote(noteAnchor); // the screen turned or the keyboard went with the note shown
+      return;
+    }
     const r = open.readOut.getBoundingClientRect();
-    input.style.fontSize = px(Math.max(smallestTypedText, r.height / 1.15));
     const view = visualView();
+    // As high as the read-out's text, within the screen's width where a page is zoomed far in.
+    const ems = input.offsetWidth / parseFloat(getComputedStyle(input).fontSize); // its width, as the style sheet has it
+    input.style.fontSize = px(Math.max(smallestTypedText, Math.min(r.height / 1.15, view.width / ems)));
     const height = box.offsetHeight;
     const below = message.hidden ? 0 : message.offsetHeight + gap;
     const width = box.offsetWidth;
@@ -72,15 +152,16 @@ export function makeEntry(design, readEntry, sliders) {
   window.visualViewport?.addEventListener('resize', place);
   window.visualViewport?.addEventListener('scroll', place);
 
-  const show = (role, framed) => {
+  // `from`: the slider the focus goes back to; the slider's own for its entry.
+  const show = (role, framed, from = role) => {
     const entry = design.entries[role];
-    const slider = sliders[role];
     hideMessage();
-    open = { role, framed, readOut: document.getElementById(entry.readOut) };
+    open = { role, framed, readOut: document.getElementById(entry.readOut), from };
     input.setAttribute('aria-label', entry.name);
     input.setAttribute('aria-description', entry.allowed);
     input.removeAttribute('aria-invalid');
-    input.value = slider.el.getAttribute('aria-valuenow');
+    // A slider's value, or the flow as its read-out shows it, without the unit.
+    input.value = sliders[role]?.el.getAttribute('aria-valuenow') ?? parseInt(shownText(open.readOut), 10);
     box.hidden = false;
     place();
     input.focus({ preventScroll: true });
@@ -89,19 +170,44 @@ export function makeEntry(design, readEntry, sliders) {
 
   const close = (focusSlider) => {
     if (!open) return;
-    const { role, framed } = open;
+    const { from, framed } = open;
     open = null; // first: the focus leaving the entry closes it too
     hideMessage();
     box.hidden = true;
-    if (focusSlider) sliders[role].focus(framed);
+    if (focusSlider) sliders[from].focus(framed);
     // On a phone the keyboard has gone: the flow is in sight again.
     if (document.documentElement.dataset.arrangement === 'phone') {
       document.getElementById(design.roles.flowReadOut).scrollIntoView({ block: 'nearest' });
     }
   };
 
+  // Both sliders to the proposal, each as a key press moves it; the note after the moves, which would take it away.
+  const enterTarget = () => {
+    const proposal = propose(input.value);
+    if (proposal.fan_level === undefined) {
+      input.setAttribute('aria-invalid', 'true');
+      say(proposal.note, box, proposal.spokenNote);
+      announce(proposal.spokenNote, false);
+      place();
+      input.select();
+      return;
+    }
+    const readOut = open.readOut;
+    close(true);
+    for (const role of ['fan_level', 'pressure']) {
+      sliders[role].moveTo(proposal[role]);
+      sliders[role].moveTo(proposal[role]);
+    }
+    say(proposal.note, readOut, proposal.spokenNote);
+    announce(proposal.spokenNote, true);
+  };
+
   const enter = () => {
     const { role } = open;
+    if (!sliders[role]) {
+      enterTarget();
+      return;
+    }
     const read = readEntry[role](input.value);
     if (read.position === undefined) {
       input.setAttribute('aria-invalid', 'true');
@@ -132,6 +238,7 @@ export function makeEntry(design, readEntry, sliders) {
   });
   input.addEventListener('blur', () => close(false));
 
+  const target = design.entries.flow;
   for (const [role, entry] of Object.entries(design.entries)) {
     const slider = sliders[role];
     // Opened as a press on the read-out ends, however long a finger rests
@@ -145,21 +252,28 @@ export function makeEntry(design, readEntry, sliders) {
       pressed = e.pointerId;
       e.preventDefault();
     });
+    // The flow's entry sends the focus to the fan-level slider afterwards.
+    const from = slider ? role : 'fan_level';
     readOut.addEventListener('pointerup', (e) => {
       if (e.pointerId !== pressed) return;
       pressed = null;
-      show(role, false);
+      show(role, false, from);
     });
     readOut.addEventListener('pointercancel', () => {
       pressed = null; // the page scrolled under the finger
     });
     readOut.addEventListener('click', (e) => {
-      if (e.detail === 0) show(role, false);
+      if (e.detail === 0) show(role, false, from);
     });
+    if (!slider) continue;
     slider.el.addEventListener('keydown', (e) => {
-      if (e.key !== 'Enter') return;
-      e.preventDefault();
-      show(role, true);
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        show(role, true);
+      } else if (e.key.toUpperCase() === target.key && !e.ctrlKey && !e.altKey && !e.metaKey) {
+        e.preventDefault();
+        show('flow', true, role);
+      }
     });
     // The note of a rounded value lasts until the slider moves on.
     slider.el.addEventListener('tessaro-change', () => {
@@ -171,6 +285,8 @@ export function makeEntry(design, readEntry, sliders) {
       return open !== null;
     },
     open: show,
+    // After the page was laid out anew: the entry and a shown note placed for the new layout.
+    relayout: place,
   };
 }
 

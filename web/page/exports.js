@@ -25,6 +25,10 @@ export function bindExports(wasm) {
       fan_level: typed(() => wasm._tessaro_read_fan_level_entry()),
       pressure: typed(() => wasm._tessaro_read_pressure_entry()),
     },
+    // What a typed target flow comes to at the sliders' operating point: both
+    // sliders' positions by role where it proposes them, the note as shown and
+    // in words. Nothing moves.
+    propose: typed(() => wasm._tessaro_propose()),
     setDeviceRatio: (ratio) => wasm._tessaro_set_device_ratio(ratio),
     // R, G, B, A bytes row by row, a view into the module's memory.
     chartPixels: () => {

@@ -85,12 +85,15 @@ async function startPage() {
   await nextTask();
   layout.drawWith(tessaro.setDeviceRatio);
   await nextTask();
-  const entry = makeEntry(design, tessaro.readEntry, bySliderRole);
+  const announceNote = (note, withFlow) =>
+    announcer.say([note, withFlow && tessaro.view().spoken[design.roles.flowReadOut]]);
+  const entry = makeEntry(design, tessaro.readEntry, bySliderRole, tessaro.propose, announceNote);
 
   const relayout = () => {
     layout.all();
     labels.placeCaptions(tessaro.captionLeft); // where the window's arrangement puts the flow caption
     showChart();
+    entry.relayout();
   };
   // Then the rest in short tasks: the read-outs, their captions and the
   // chart show once the window has started (the style sheet keeps them

@@ -215,6 +215,23 @@ class Window(unittest.TestCase):
         remote = bus.get_object(name, self.slider("Externe Pressung in Pascal").path)
         self.assertEqual(remote.Get("org.a11y.atspi.Value", "CurrentValue", dbus_interface=properties), 715)
 
+    def test_5_a_target_flow_is_named_and_its_note_heard_in_words(self):
+        press("Home")  # the fan-level slider, focused since test 3, to 99 %: 14 m3/h at 715 Pa
+        level = self.slider("Lüfterstufe in Prozent")
+        self.assertTrue(wait_for(lambda: attributes(level)["valuetext"] == "99 Prozent", seconds=5))
+        press("v")
+        def focused():
+            return [c.name for c in self.window if c.getState().contains(pyatspi.STATE_FOCUSED)]
+
+        self.assertTrue(wait_for(lambda: focused() == ["Soll-Volumenstrom in Kubikmeter pro Stunde eingeben"], seconds=5),
+                        focused())
+        press("1", "0", "Return")
+        # Heard on the slider the focus comes back to, before the new flow: words only.
+        heard = "Vorschlag für 10 Kubikmeter pro Stunde, Lüfterstufe 58 Prozent, erwartet etwa 10 Kubikmeter pro Stunde"
+        self.assertTrue(wait_for(lambda: level.description.startswith(heard), seconds=5), level.description)
+        self.assertNotRegex(level.description, r"[()\[\]:;/%\u2013]|m3|\bPa\b")
+        self.assertEqual(attributes(level)["valuetext"], "58 Prozent")
+
 
 class TitleBar(unittest.TestCase):
     def test_the_window_carries_the_packages_icon_in_every_size(self):

@@ -2,11 +2,14 @@
 // calculation, which owes nothing to the program's own extended type. Run on
 // x86-64 only: make -C build reference-table (rewrites the files in place).
 
+#include "../ProposalOracle.h"
 #include "../ReachableInputs.h"
 #include "LongDoubleFlow.h"
+#include "ProposalCases.h"
 #include "TextBuilder.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -62,6 +65,37 @@ bool writeCurveFlows(const std::string& path) {
     return std::fclose(f) == 0;
 }
 
+int longDoubleFlow(int level, int pressure) {
+    MainWindowState s;
+    s.FanLevel = level;
+    s.Pressure = pressure;
+    longDoubleCalculateFlow(s);
+    return s.Flow;
+}
+
+// The proposal for each measurement and target of the table's grid, by the
+// rule tried at every pressure on the long double flows.
+bool writeProposals(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    std::fprintf(
+        f,
+        "// The fan level for a target flow: measured level, pressure, target, then the outcome\n"
+        "// (0 proposed, 1 no operating point, 2 unreachable) and the level, predicted pressure and\n"
+        "// flow. Written by MakeReferenceTable.cpp, every pressure tried at every level, on the\n"
+        "// x87 long double calculation on x86-64.\n");
+    using Oracle = ProposalOracle<int (*)(int, int)>;
+    const auto oracle = std::make_unique<Oracle>(&longDoubleFlow);
+    for (int level = ReachableInputs::firstLevel; level <= ReachableInputs::lastLevel; ++level)
+        for (const int pressure : ProposalCases::pressures)
+            for (const int target : ProposalCases::targets) {
+                const auto r = oracle->propose(level, pressure, target);
+                std::fprintf(f, "{%d, %d, %d, %d, %d, %d, %d},\n", level, pressure, target,
+                             static_cast<int>(r.outcome), r.point.level, r.point.pressure, r.point.flow);
+            }
+    return std::fclose(f) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,5 +104,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    return writeFlows(dir + "/flows.inc") && writeCurveFlows(dir + "/curve-flows.inc") ? 0 : 1;
+    return writeFlows(dir + "/flows.inc") && writeCurveFlows(dir + "/curve-flows.inc") &&
+                   writeProposals(dir + "/proposals.inc")
+               ? 0
+               : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "CurveTable.h"
 #include "FlowCalculation.h"
+#include "FlowProposal.h"
 #include "ReferenceTable.h"
 
 #include <map>
@@ -80,5 +81,23 @@ int countReferenceMismatches(std::FILE* out) {
             if (++mismatches <= 20)
                 std::fprintf(out, "%d %% at %d Pa:%s\n", level, ReachableInputs::pressures[pi], d.c_str());
         }
+    return mismatches;
+}
+
+int countProposalMismatches(std::FILE* out) {
+    int mismatches = 0;
+    for (const auto& row : ReferenceTable::proposals) {
+        const auto r = FlowProposal::propose(FlowProposal::measure(row.level, row.pressure), row.target);
+        if (static_cast<int>(r.outcome) == row.outcome && r.point.level == row.proposedLevel &&
+            r.point.pressure == row.predictedPressure && r.point.flow == row.predictedFlow)
+            continue;
+        if (++mismatches <= 20)
+            std::fprintf(out,
+                         "%d %% at %d Pa for %d m3/h: %d, %d %%, %d Pa, %d m3/h instead of %d, %d %%, %d Pa, "
+                         "%d m3/h\n",
+                         row.level, row.pressure, row.target, static_cast<int>(r.outcome), r.point.level,
+                         r.point.pressure, r.point.flow, row.outcome, row.proposedLevel,
+                         row.predictedPressure, row.predictedFlow);
+    }
     return mismatches;
 }

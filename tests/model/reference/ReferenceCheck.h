@@ -7,3 +7,8 @@
 // texts with the reference table. Reports up to a few differences to `out`
 // and returns how many inputs differ.
 int countReferenceMismatches(std::FILE* out);
+
+// Each proposal of the reference table made anew: its outcome, level,
+// predicted pressure and flow. Reports a few differences to `out` and returns
+// how many proposals differ.
+int countProposalMismatches(std::FILE* out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../ReachableInputs.h"
+#include "ProposalCases.h"
 
 #include <array>
 #include <cstddef>
@@ -31,8 +32,21 @@ inline constexpr CurveFlow curveFlows[] = {
 #include "curve-flows.inc"
 };
 
+// A proposal for a measured level and pressure and a target flow.
+struct Proposal {
+    int level, pressure, target;
+    int outcome;  // as FlowProposal::Outcome
+    int proposedLevel, predictedPressure, predictedFlow;
+};
+
+inline constexpr Proposal proposals[] = {
+#include "proposals.inc"
+};
+
 static_assert(std::size(flows) == ReachableInputs::levelCount);
 static_assert(std::size(curveFlows) == 9 * ReachableInputs::pressures.size());
+static_assert(std::size(proposals) ==
+              ReachableInputs::levelCount * ProposalCases::pressures.size() * ProposalCases::targets.size());
 
 // The row of one curve (by its place in the curve table) at the i-th pressure.
 constexpr const CurveFlow& curveFlow(std::size_t curveIndex, std::size_t pressureIndex) {

@@ -73,7 +73,7 @@ export function makeLayout(stage, chart, design) {
     all(viewport = viewportSize()) {
       const root = document.documentElement;
       const dpr = window.devicePixelRatio || 1;
-      const scale = windowScale(viewport, design);
+      const scale = windowScale(viewport, design, coarsePointer().matches);
       if (scale === null) {
         let ratio = phone.arrange(viewport, dpr);
         // A scroll bar that came with the arrangement narrows the page: once more at the width left.
@@ -89,6 +89,10 @@ export function makeLayout(stage, chart, design) {
   };
 }
 
+// Whether the primary pointer is a finger (asked once, when first laid out).
+let coarse;
+const coarsePointer = () => (coarse ??= matchMedia('(pointer: coarse)'));
+
 // The viewport's size in CSS pixels, less a scroll bar. Reading it lays the
 // page out: read before the page is built, it costs next to nothing.
 export function viewportSize() {
@@ -96,10 +100,12 @@ export function viewportSize() {
   return { width: root.clientWidth, height: root.clientHeight };
 }
 
-// Calls `relayout` on a new viewport size or a new screen density (the
-// window moved to another screen).
+// Calls `relayout` on a new viewport size, a new screen density (the window
+// moved to another screen) or another primary pointer (a tablet's keyboard
+// and touchpad attached or taken off).
 export function watchViewport(relayout) {
   window.addEventListener('resize', relayout);
+  coarsePointer().addEventListener('change', relayout);
   const watchDensity = () =>
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
       'change',

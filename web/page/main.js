@@ -114,6 +114,7 @@ async function startPage() {
   layout.all(now()); // again with the read-outs' texts, which move their neighbours
   await yieldTask();
   showChart();
+  markReady(); // the read-outs, their captions and the chart shown, in this frame
   performance.mark('tessaro-first-chart');
   // The first in tab order, as in the window; framed unless the screen is
   // touched. Only once the page has loaded and shown its first values: a
@@ -129,7 +130,6 @@ async function startPage() {
     ready: true,
   };
   document.body.dataset.ready = 'true';
-  markReady();
   window.dispatchEvent(new Event('tessaro-ready'));
 }
 

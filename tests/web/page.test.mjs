@@ -410,6 +410,23 @@ describe('layout', () => {
     });
   }
 
+  test('a 390 px window zoomed to 400 %, less the engine\'s own scroll bar: nothing reaches past the viewport\'s width, every word on screen', async () => {
+    const { page } = await openPage({ width: 98, height: 211, deviceScaleFactor: 4 });
+    const found = await page.evaluate(() => {
+      const width = document.documentElement.clientWidth;
+      const past = [];
+      if (document.documentElement.scrollWidth > width) past.push(`${document.documentElement.scrollWidth} px wide in ${width}`);
+      for (const el of document.querySelectorAll('.label, .track-bar, .step-button, #chart')) {
+        if (!el.checkVisibility({ checkVisibilityCSS: true }) || el.closest('.spoken')) continue;
+        const r = el.getBoundingClientRect();
+        if (r.right > width + 0.5 || r.left < -0.5) past.push(`${el.id} at ${Math.round(r.left)}..${Math.round(r.right)}`);
+      }
+      return past;
+    });
+    assert.deepEqual(found, []);
+    await page.close();
+  });
+
   test('a long flow text pushes its caption to the right, which returns when the text is short again', async () => {
     const { page } = await openPage(desktop);
     const boxes = () =>

@@ -1,10 +1,12 @@
 // Runs inside the compiled module's factory, before its own start-up code.
 // In the one-file page the module carries its WebAssembly as base64 (no
 // fetch, so it runs from file:// too): decoded with the browser's native base64
-// decoder where there is one. On the site it is a file of its own beside the
-// script, fetched. Either way it is compiled and instantiated asynchronously:
-// the engine compiles off the main thread, which stays free to paint the page.
-// The module's promise settles once the instance is there.
+// decoder where there is one, and compiled and instantiated at once, in the
+// task that starts the page: the engines compile a function on its first call,
+// so this takes well under a millisecond (a few in Firefox), and a window-sized
+// page shows its first chart in its first frame. On the site it is a file of
+// its own beside the script, fetched and compiled asynchronously, off the main
+// thread. The module's promise settles once the instance is there.
 // The runtime would only log a failure here and wait for ever: it rejects
 // the module's promise instead, for the page to report.
 Module['instantiateWasm'] = (imports, receiveInstance) => {
@@ -15,7 +17,7 @@ Module['instantiateWasm'] = (imports, receiveInstance) => {
     if (isDataURI(wasmBinaryFile)) {
       const base64 = wasmBinaryFile.slice(dataURIPrefix.length);
       const bytes = typeof Uint8Array.fromBase64 === 'function' ? Uint8Array.fromBase64(base64) : intArrayFromBase64(base64);
-      instantiate(bytes).catch(fail);
+      receiveInstance(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports));
     } else {
       const missing = () => {
         throw new Error(`${wasmBinaryFile.split('/').pop()} nicht geladen`);

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "StepButtons.h"
 #include "WindowLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 // The window's controls arranged for a phone in the hand, in CSS pixels: where
 // the window's design would be shown at less than `smallestWindowPercent` of
-// its size, the page lays the same labels, sliders and chart out in the
-// browser's own grid, which reflows them at any width and zoom: the header
-// across the top with the sliders and the read-outs under it (portrait), or
-// the sliders down the screen's sides with the header, read-outs and chart
-// between them (landscape). Texts, fonts and colours are the window's, so
+// its size (by touch, `smallestTouchWindowPercent`), the page lays the same
+// labels, sliders and chart out in the browser's own grid, which reflows them
+// at any width and zoom: the header across the top with the sliders and the
+// read-outs under it (portrait), or the sliders down the screen's sides with
+// the read-outs beside them, the chart at the top between them and the header
+// under the chart (landscape). Texts, fonts and colours are the window's, so
 // browser zoom enlarges them as it enlarges the window; the sliders are a
 // finger wide and as long as the screen allows, each with its step buttons
 // beside it, or above and below it where the width is short; the chart keeps
@@ -23,6 +26,13 @@ namespace PhoneLayout {
 inline constexpr int smallestWindowPercent = 75;
 // The window is shown no larger than its design size: browser zoom enlarges it.
 inline constexpr int largestWindowPercent = 100;
+
+// Where the pointer is a finger, the window's arrangement is kept only at a
+// scale that leaves each of its controls (track bars, step buttons) at least
+// a fingertip (`fingerSize`) either way and its smallest text at least
+// `smallestTouchTextPixels`; below it the hand's arrangement takes over. A
+// mouse needs neither, and keeps the window down to `smallestWindowPercent`.
+inline constexpr int smallestTouchTextPixels = 16;
 
 inline constexpr int margin = 8;           // round the screen's edge
 inline constexpr int gap = 8;              // between neighbours
@@ -36,6 +46,29 @@ inline constexpr int fingerSize = 44;
 // the track a swipe scrolls the page and a tap moves the thumb there.
 inline constexpr int thumbTouchWidth = fingerSize;
 inline constexpr int thumbTouchLength = stepButtonSize;
+
+namespace detail {
+// The least whole percentage at which `designed` pixels show as `wanted` or more.
+constexpr int percentFor(int wanted, int designed) {
+    return (100 * wanted + designed - 1) / designed;
+}
+constexpr int smallestTouchPercent() {
+    int percent = smallestWindowPercent;
+    const auto atLeast = [&](int wanted, int designed) { percent = std::max(percent, percentFor(wanted, designed)); };
+    for (const auto* trackBar : {&WindowLayout::trackBar1, &WindowLayout::trackBar2}) {
+        atLeast(fingerSize, trackBar->rect.width);
+        atLeast(fingerSize, trackBar->rect.height);
+    }
+    atLeast(fingerSize, StepButtons::size);
+    for (const auto& l : WindowLayout::labels)
+        if (!l.diagnostic) atLeast(smallestTouchTextPixels, l.fontPixels);
+    return percent;
+}
+}  // namespace detail
+inline constexpr int smallestTouchWindowPercent = detail::smallestTouchPercent();
+// A screen the size of the design still shows the window by touch.
+static_assert(smallestTouchWindowPercent <= largestWindowPercent);
+
 // In portrait the chart joins the sliders on the first screen only where they
 // keep at least this length; on a shorter screen it follows below them, so a
 // drag stays fine enough to land on a value.

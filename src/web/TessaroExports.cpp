@@ -115,6 +115,7 @@ void writePhoneLayout(JsonWriter& json) {
     json.beginObject("phone")
         .value("smallestWindowPercent", PhoneLayout::smallestWindowPercent)
         .value("largestWindowPercent", PhoneLayout::largestWindowPercent)
+        .value("smallestTouchWindowPercent", PhoneLayout::smallestTouchWindowPercent)
         .value("margin", PhoneLayout::margin)
         .value("gap", PhoneLayout::gap)
         .value("trackBarWidth", PhoneLayout::trackBarWidth)

@@ -5,8 +5,9 @@
 //   engine.label             the engine's name in messages
 //   engineCannot(name, check)  why an engine cannot do a check, or undefined; known
 //                            before it starts: touch, coarsePointer, deviceScaleChange, requestLog,
-//                            errorLog, accessibilityTree, windowFocus, subpixelGlyphs
-//   page = await engine.open(url, viewport)   viewport: { width, height, deviceScaleFactor, isMobile, hasTouch }
+//                            errorLog, accessibilityTree, windowFocus, subpixelGlyphs, scriptBeforePage
+//   page = await engine.open(url, viewport, beforePage)   viewport: { width, height, deviceScaleFactor, isMobile, hasTouch };
+//                            beforePage: a function run in the page before any of its own scripts, where the engine can
 //   page.evaluate(fn, ...args)   fn runs in the page; args and result as JSON
 //   page.press(key, { shift })   key names as in the DOM: 'Tab', 'End', 'ArrowUp', …
 //   page.pointer('touch' | 'mouse')  → { down(x, y), move(x, y), up() } in CSS pixels
@@ -35,6 +36,7 @@ const limits = {
     errorLog: 'W3C WebDriver reports no console messages or script errors',
     accessibilityTree: 'W3C WebDriver reads no accessibility tree',
     subpixelGlyphs: 'WebKitGTK draws every glyph at a whole device pixel',
+    scriptBeforePage: 'W3C WebDriver runs no script before the page\'s own',
   },
 };
 export const engineCannot = (name, check) => {
@@ -53,8 +55,9 @@ function puppeteerEngine(label, browser) {
   return {
     label,
     browser,
-    async open(url, viewport) {
+    async open(url, viewport, beforePage) {
       const page = await browser.newPage();
+      if (beforePage) await page.evaluateOnNewDocument(beforePage);
       const requests = [];
       const errors = [];
       page.on('request', (r) => requests.push(r.url()));

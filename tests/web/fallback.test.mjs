@@ -92,8 +92,8 @@ describe('without WebAssembly', () => {
     const viewport = viewports[0];
     const page = await open(browser, pageUrl, viewport, (p) =>
       p.evaluateOnNewDocument(() => {
-        // Every way in: compiling at once, or in the background.
-        const refuse = () => {
+        // Every way in: compiling at once (a constructor), or in the background.
+        const refuse = function () {
           throw new WebAssembly.CompileError('kein Speicher');
         };
         WebAssembly.Module = refuse;

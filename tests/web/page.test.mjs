@@ -90,6 +90,39 @@ describe('start', () => {
     }
   });
 
+  // Runs before the page's scripts: what each frame before the page is
+  // ready shows, read in the frame's animation callback, before it paints.
+  const recordFrames = () => {
+    window.framesSeen = [];
+    const seen = (el) => el?.checkVisibility({ checkVisibilityCSS: true }) && el.getClientRects().length > 0;
+    const look = () => {
+      const faces = [...document.fonts];
+      window.framesSeen.push({
+        texts: [...document.querySelectorAll('.label')].filter(seen).length,
+        faces: faces.length > 0 && faces.every((f) => f.status === 'loaded'),
+        sliders: [...document.querySelectorAll('.track-bar')].filter(seen).length,
+        chart: Boolean(seen(document.getElementById('chart'))),
+      });
+      if (!window.tessaro?.ready) requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  };
+  test('no text is painted before its bundled face is there; a window-sized page paints its texts, sliders, read-outs and chart in its first frame, a phone its texts first', unless('scriptBeforePage'), async () => {
+    for (const [viewport, oneFrame] of [
+      [desktop, true],
+      [{ width: 390, height: 844, deviceScaleFactor: 3 }, false], // the hand's arrangement by its size alone, in every engine
+    ]) {
+      const { page } = await openPageAt(viewport, recordFrames);
+      const frames = (await page.evaluate(() => window.framesSeen)).filter((f) => f.texts > 0);
+      assert.ok(frames.length > 0, `${viewport.width} × ${viewport.height}: no frame seen`);
+      assert.deepEqual(frames.filter((f) => !f.faces), [], `${viewport.width} × ${viewport.height}: texts in another face`);
+      const all = { texts: 11, faces: true, sliders: 2, chart: true }; // every visible label
+      if (oneFrame) assert.deepEqual(frames[0], all, 'everything in the first frame that shows anything');
+      else assert.equal(frames[0].chart, false, 'on a phone the texts come first');
+      await page.close();
+    }
+  });
+
   test('the fonts are the bundled Liberation Sans faces', async () => {
     const { page } = await openPage();
     const faces = await page.evaluate(() =>
@@ -376,6 +409,23 @@ describe('layout', () => {
       await page.close();
     });
   }
+
+  test('a 390 px window zoomed to 400 %, less the engine\'s own scroll bar: nothing reaches past the viewport\'s width, every word on screen', async () => {
+    const { page } = await openPage({ width: 98, height: 211, deviceScaleFactor: 4 });
+    const found = await page.evaluate(() => {
+      const width = document.documentElement.clientWidth;
+      const past = [];
+      if (document.documentElement.scrollWidth > width) past.push(`${document.documentElement.scrollWidth} px wide in ${width}`);
+      for (const el of document.querySelectorAll('.label, .track-bar, .step-button, #chart')) {
+        if (!el.checkVisibility({ checkVisibilityCSS: true }) || el.closest('.spoken')) continue;
+        const r = el.getBoundingClientRect();
+        if (r.right > width + 0.5 || r.left < -0.5) past.push(`${el.id} at ${Math.round(r.left)}..${Math.round(r.right)}`);
+      }
+      return past;
+    });
+    assert.deepEqual(found, []);
+    await page.close();
+  });
 
   test('a long flow text pushes its caption to the right, which returns when the text is short again', async () => {
     const { page } = await openPage(desktop);

@@ -2,9 +2,10 @@
 // read off the rendered page in one engine (TESSARO_ENGINE): one table of
 // viewports, swept in one page by resizing it. At each: no text or control on
 // another, no text cut or run past its box, nothing past the viewport's
-// width, every text at least 14 px at 100 %, every control a finger uses at
-// least 44 × 44 px; on the phones of the first-screen rule the read-outs and
-// both sliders without scrolling. Then what a finger does where the page
+// width, every text at least 14 px at 100 % (16 px by touch), every control a
+// finger uses at least 44 × 44 px; on the phones of the first-screen rule the
+// read-outs and both sliders without scrolling, and in landscape the chart
+// too; a tablet by mouse in the window's arrangement. Then what a finger does where the page
 // scrolls, and the safe-area insets of a phone with a notch.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
@@ -18,19 +19,31 @@ const phone = (width, height, zoom = 1) => ({
   hasTouch: true,
 });
 
-// name, viewport, whether the read-outs and sliders must be on the first screen.
+// A tablet worked with a mouse or touchpad: a fine pointer.
+const byMouse = (width, height) => ({ width, height, deviceScaleFactor: 2, isMobile: false, hasTouch: false });
+
+// What must be on the first screen without scrolling: in portrait the
+// read-outs and both sliders, in landscape the chart with them.
+const firstScreen = {
+  portrait: ['Label2', 'Label4', 'Label9', 'TrackBar1', 'TrackBar2'],
+  landscape: ['Label2', 'Label4', 'Label9', 'TrackBar1', 'TrackBar2', 'chart'],
+};
+
+// name, viewport, what else is asked of it: `firstScreen`, the ids that must
+// be on the first screen; `form`, the arrangement ('window' or not).
 // Portrait: every width 240–1024 in 16 px steps, the heights 480–1366 in turn;
 // landscape: every height 280–600 in 16 px steps, about twice as wide; a
 // 390 × 844 phone zoomed 100–400 %; first-screen phones from 320 × 568 and
-// 568 × 320 upwards.
+// 568 × 320 upwards; tablets upright by touch and by mouse, each size by
+// touch and then by mouse in turn, the pointer changing under the page.
 const portraitHeights = [480, 568, 640, 740, 844, 915, 1024, 1366];
 const sweep = [];
 for (let width = 240, i = 0; width <= 1024; width += 16, ++i) {
   const height = Math.max(width + 1, portraitHeights[i % portraitHeights.length]);
-  sweep.push([`${width} × ${height}`, phone(width, height), false]);
+  sweep.push([`${width} × ${height}`, phone(width, height), {}]);
 }
-for (let height = 280; height <= 600; height += 16) sweep.push([`${2 * height + 8} × ${height}`, phone(2 * height + 8, height), false]);
-for (const zoom of [1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4]) sweep.push([`390 × 844 at ${zoom * 100} %`, phone(390, 844, zoom), false]);
+for (let height = 280; height <= 600; height += 16) sweep.push([`${2 * height + 8} × ${height}`, phone(2 * height + 8, height), {}]);
+for (const zoom of [1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4]) sweep.push([`390 × 844 at ${zoom * 100} %`, phone(390, 844, zoom), {}]);
 for (const [width, height] of [
   [320, 568],
   [360, 640],
@@ -40,7 +53,15 @@ for (const [width, height] of [
   [640, 360],
   [844, 390],
 ]) {
-  sweep.push([`${width} × ${height}, first screen`, phone(width, height), true]);
+  sweep.push([`${width} × ${height}, first screen`, phone(width, height), { firstScreen: width > height ? firstScreen.landscape : firstScreen.portrait }]);
+}
+for (const [width, height, touchForm] of [
+  [768, 1024, 'hand'],
+  [768, 1366, 'hand'],
+  [1024, 1366, 'window'], // the window at its design size: every control and text large enough for a finger
+]) {
+  sweep.push([`${width} × ${height} tablet by touch`, phone(width, height), { form: touchForm }]);
+  sweep.push([`${width} × ${height} tablet by mouse`, byMouse(width, height), { form: 'window' }]);
 }
 const desktopZoomed = ['1280 × 1024 desktop at 400 %', { width: 320, height: 256, deviceScaleFactor: 4 }];
 
@@ -75,9 +96,11 @@ const measure = (page) =>
       }
     }
     const controls = [];
+    const controlBoxes = [];
     for (const el of document.querySelectorAll('.track-bar, .step-button')) {
       if (!shown(el)) continue;
       pieces.push({ id: el.id, ...rect(el.getBoundingClientRect()) });
+      controlBoxes.push({ id: `${el.id} itself`, ...rect(el.getBoundingClientRect()) });
       // A finger's target: the button, the track bar's grip, the thumb's touch area where it has one.
       const grip = el.querySelector('.grip');
       controls.push({ id: el.id, ...rect((grip ?? el).getBoundingClientRect()) });
@@ -96,13 +119,16 @@ const measure = (page) =>
       pieces,
       texts,
       controls,
+      controlBoxes,
     };
   });
 
 const overlap = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
 
-// What is wrong at one viewport, in words; none where all is well.
-function faults(m, { zoomed, firstScreen }) {
+// What is wrong at one viewport, in words; none where all is well. By
+// touch every control itself (not only the strip round it that takes a
+// finger) is a fingertip either way, and every text at least 16 px.
+function faults(m, { zoomed, touch, firstScreen, form }) {
   const found = [];
   for (let i = 0; i < m.pieces.length; ++i) {
     const a = m.pieces[i];
@@ -113,13 +139,17 @@ function faults(m, { zoomed, firstScreen }) {
     }
   }
   if (m.scrollWidth > m.width) found.push(`${m.scrollWidth} px wide in ${m.width}`);
+  const smallestText = touch ? 16 : 14;
   for (const t of m.texts) {
     if (t.clipped) found.push(`"${t.text}" runs past its box`);
-    if (!zoomed && t.size < 13.99) found.push(`"${t.text}" at ${t.size} px`);
+    if (!zoomed && t.size < smallestText - 0.01) found.push(`"${t.text}" at ${t.size} px`);
   }
-  for (const c of m.controls) if (c.width < 43.99 || c.height < 43.99) found.push(`${c.id} ${c.width} × ${c.height}`);
+  for (const c of touch ? [...m.controls, ...m.controlBoxes] : m.controls) {
+    if (c.width < 43.99 || c.height < 43.99) found.push(`${c.id} ${c.width} × ${c.height}`);
+  }
+  if (form && (m.form === 'window') !== (form === 'window')) found.push(`the ${m.form} arrangement, not the ${form === 'window' ? 'window' : "hand's"}`);
   if (firstScreen) {
-    for (const id of ['Label2', 'Label4', 'Label9', 'TrackBar1', 'TrackBar2']) {
+    for (const id of firstScreen) {
       const piece = m.pieces.filter((p) => p.id === id);
       if (piece.length === 0 || piece.some((p) => p.top < -0.5 || p.bottom > m.height + 0.5)) found.push(`${id} not on the first screen`);
     }
@@ -136,14 +166,14 @@ const resize = async (page, viewport) => {
 const overCdp = (what) => (engineName === 'chromium' ? unless('touch') : { skip: `${what} over the Chrome DevTools Protocol` });
 
 describe('reflow', () => {
-  test('at every size and zoom: nothing on another, nothing cut, no sideways scrolling, texts 14 px, fingers 44 px; the result on the first screen', unless('touch'), async () => {
+  test('at every size and zoom, by touch and by mouse: nothing on another, nothing cut, no sideways scrolling, texts 14 px (by touch 16), fingers 44 px; the result, and in landscape the chart, on the first screen', unless('touch'), async () => {
     const { page } = await openPage(sweep[0][1]);
     const report = [];
-    for (const [name, viewport, firstScreen] of sweep) {
+    for (const [name, viewport, asked] of sweep) {
       await resize(page, viewport);
       const m = await measure(page);
       const zoomed = / at [1-9]\d* %/.test(name) && !name.endsWith('at 100 %');
-      const found = faults(m, { zoomed, firstScreen });
+      const found = faults(m, { zoomed, touch: viewport.hasTouch, ...asked });
       report.push(`${name}: ${m.form}, ${m.scrollHeight} px tall${found.length ? `: ${found.join('; ')}` : ''}`);
     }
     await page.close();
@@ -325,7 +355,7 @@ describe('safe areas', () => {
         assert.ok(p.left >= insets.left - 0.5 && p.right <= m.width - insets.right + 0.5, `${p.id} at ${p.left}..${p.right} of ${m.width}`);
         assert.ok(p.top >= insets.top - 0.5, `${p.id} at ${p.top}`);
       }
-      assert.deepEqual(faults(m, { firstScreen: true }), []);
+      assert.deepEqual(faults(m, { touch: true, firstScreen: viewport.width > viewport.height ? firstScreen.landscape : firstScreen.portrait }), []);
       assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).overscrollBehaviorY), 'none', 'no pull-to-refresh');
       await cdp.detach();
       await page.close();

@@ -38,9 +38,9 @@ export async function waitFor(page, fn, what, until = (value) => value) {
 export const openUrl = (url, viewport) => engine.open(url, viewport);
 
 // A fresh page from disk at a viewport, with whatever the engine reports of
-// its requests and errors.
-export async function openPage(viewport) {
-  const page = await engine.open(pageUrl, viewport);
+// its requests and errors; `beforePage` runs in it before its own scripts.
+export async function openPage(viewport, beforePage) {
+  const page = await engine.open(pageUrl, viewport, beforePage);
   await waitFor(page, () => window.tessaro?.ready === true, 'the page did not come up');
   return { page, requests: page.requests, errors: page.errors };
 }

@@ -15,6 +15,7 @@ export const shownText = (label) => (label.querySelector('.spoken') ? label.firs
 // apart from it. A label whose signs a screen reader would spell out is read in
 // its words.
 export function makeLabels(stage, design) {
+  const family = getComputedStyle(stage).fontFamily; // read while the stage is empty, where it costs next to nothing
   const shown = {};
   const spoken = {};
   for (const d of design.labels) {
@@ -54,6 +55,8 @@ export function makeLabels(stage, design) {
   title.setAttribute('role', 'heading');
   title.setAttribute('aria-level', '1');
 
+  const byName = Object.fromEntries(design.labels.map((d) => [d.name, d]));
+  let pen; // a canvas's, to measure texts with
   const update = (elements, texts) => {
     for (const [name, text] of Object.entries(texts)) {
       if (elements[name].textContent !== text) elements[name].textContent = text;
@@ -66,11 +69,16 @@ export function makeLabels(stage, design) {
       update(spoken, view.spoken);
     },
     // A long flow text pushes its caption to the right, as in the window.
+    // The read-out's width is measured on a canvas in its face, as the
+    // browser lays it out (whole pixels at the laid-out size): reading it off
+    // the page would lay the page out once more before its first frame.
     placeCaptions(captionLeft) {
       for (const c of design.captions) {
-        const readOut = document.getElementById(c.readOut);
-        const right = readOut.offsetLeft + readOut.offsetWidth / textScale;
-        document.getElementById(c.caption).style.left = px(captionLeft(right));
+        const d = byName[c.readOut];
+        pen ??= document.createElement('canvas').getContext('2d');
+        pen.font = `${d.bold ? 'bold' : 'normal'} ${px(d.fontPixels * textScale)} ${family}`;
+        const width = Math.round(pen.measureText(shownText(document.getElementById(c.readOut))).width);
+        document.getElementById(c.caption).style.left = px(captionLeft(d.left + width / textScale));
       }
     },
   };

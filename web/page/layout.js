@@ -67,13 +67,15 @@ export function makeLayout(stage, chart, design) {
       setDeviceRatio = set;
       drawAt(wantedRatio);
     },
+    // Whether the viewport calls for the arrangement for the hand.
+    forTheHand: (viewport) => windowScale(viewport, design, coarsePointer().matches) === null,
     // The element each slider's track bar and step buttons go into, by its role.
     column: (role) => phone.columns[role],
     // The whole page at the viewport's size (read now, unless given) and density.
     all(viewport = viewportSize()) {
       const root = document.documentElement;
       const dpr = window.devicePixelRatio || 1;
-      const scale = windowScale(viewport, design);
+      const scale = windowScale(viewport, design, coarsePointer().matches);
       if (scale === null) {
         let ratio = phone.arrange(viewport, dpr);
         // A scroll bar that came with the arrangement narrows the page: once more at the width left.
@@ -89,6 +91,10 @@ export function makeLayout(stage, chart, design) {
   };
 }
 
+// Whether the primary pointer is a finger (asked once, when first laid out).
+let coarse;
+const coarsePointer = () => (coarse ??= matchMedia('(pointer: coarse)'));
+
 // The viewport's size in CSS pixels, less a scroll bar. Reading it lays the
 // page out: read before the page is built, it costs next to nothing.
 export function viewportSize() {
@@ -96,10 +102,12 @@ export function viewportSize() {
   return { width: root.clientWidth, height: root.clientHeight };
 }
 
-// Calls `relayout` on a new viewport size or a new screen density (the
-// window moved to another screen).
+// Calls `relayout` on a new viewport size, a new screen density (the window
+// moved to another screen) or another primary pointer (a tablet's keyboard
+// and touchpad attached or taken off).
 export function watchViewport(relayout) {
   window.addEventListener('resize', relayout);
+  coarsePointer().addEventListener('change', relayout);
   const watchDensity = () =>
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
       'change',

@@ -13,8 +13,10 @@ import { applyTrackBarLook, makeTrackBar } from './trackBar.js';
 // desktop window, which redraws the chart into a pixel buffer shown here.
 // `tessaroFonts` and `tessaroDesign` come from the page's other scripts, and
 // the compiled module from the page or, on the site, from a file beside it.
-// The texts that never change and the sliders are laid out and painted from
-// the design data while the module compiles.
+// On a phone the texts that never change and the sliders are laid out and
+// painted from the design data first, each in a frame of its own, while the
+// module compiles; a window-sized page starts in one go and shows its first
+// chart in its first frame.
 async function startPage() {
   if (!fileIsWhole()) return;
   let painted;
@@ -31,6 +33,12 @@ async function startPage() {
   let tessaro; // the compiled window, once it is there
   let started = false;
   const layout = makeLayout(stage, chart.canvas, design);
+  const staged = layout.forTheHand(viewport);
+  const pause = staged ? afterPaint : () => undefined;
+  const yieldTask = staged ? nextTask : () => undefined;
+  // Read again only between tasks: within one the viewport cannot change, and
+  // reading it there would lay the page out once more.
+  const now = () => (staged ? viewportSize() : viewport);
 
   const showChart = () => chart.show(tessaro.chartPixels());
   const showView = () => {
@@ -47,10 +55,11 @@ async function startPage() {
   let heardFlow;
 
   // The texts first, then the sliders, each laid out and painted in a task of
-  // its own; their columns keep their width while empty, so nothing moves.
+  // its own where staged; their columns keep their width while empty, so
+  // nothing moves.
   await fontsReady;
   layout.all(viewport);
-  await afterPaint();
+  await pause();
   painted();
   // A slider moved before the window has started keeps its place: the start
   // takes it over.
@@ -73,18 +82,18 @@ async function startPage() {
   );
   const bySliderRole = Object.fromEntries(design.trackBars.map((d, i) => [d.role, sliders[i]]));
   for (const [i, s] of sliders.entries()) layout.column(design.trackBars[i].role).append(s.group); // in tab order
-  layout.all(); // the density the chart is to be drawn at, known before it is first drawn
-  await afterPaint();
+  layout.all(now()); // the density the chart is to be drawn at, known before it is first drawn
+  await pause();
   const module = await moduleReady;
   if (!module) {
     stage.inert = true; // under the notice, out of reach
     return;
   }
   tessaro = bindExports(module);
-  // The module's start, the chart's first pixels and the entry, a task each.
-  await nextTask();
+  // The module's start, the chart's first pixels and the entry, a task each where staged.
+  await yieldTask();
   layout.drawWith(tessaro.setDeviceRatio);
-  await nextTask();
+  await yieldTask();
   const announceNote = (note, withFlow) =>
     announcer.say([note, withFlow && tessaro.view().spoken[design.roles.flowReadOut]]);
   const entry = makeEntry(design, tessaro.readEntry, bySliderRole, tessaro.propose, announceNote);
@@ -98,16 +107,17 @@ async function startPage() {
   // Then the rest in short tasks: the read-outs, their captions and the
   // chart show once the window has started (the style sheet keeps them
   // hidden till then).
-  await nextTask();
+  await yieldTask();
   tessaro.start(); // state, read-outs and the chart
   for (const [role, position] of Object.entries(movedEarly)) tessaro.move[role](position);
   started = true;
   watchViewport(relayout); // a turn before now is in the layout below
-  await nextTask();
+  await yieldTask();
   heardFlow = showView().spoken[design.roles.flowReadOut];
-  layout.all(); // again with the read-outs' texts, which move their neighbours
-  await nextTask();
+  layout.all(now()); // again with the read-outs' texts, which move their neighbours
+  await yieldTask();
   showChart();
+  markReady(); // the read-outs, their captions and the chart shown, in this frame
   performance.mark('tessaro-first-chart');
   // The first in tab order, as in the window; framed unless the screen is
   // touched. Only once the page has loaded and shown its first values: a
@@ -123,7 +133,6 @@ async function startPage() {
     ready: true,
   };
   document.body.dataset.ready = 'true';
-  markReady();
   window.dispatchEvent(new Event('tessaro-ready'));
 }
 

@@ -18,15 +18,18 @@ import { drawTicks } from './trackBar.js';
 //     would leave the sliders too short for a fine drag;
 //   landscape-beside / -stacked: the sliders down the screen's sides and
 //     the read-outs right of the fan level's, held there while the page
-//     scrolls; the header and the chart between the sliders.
+//     scrolls; between the sliders the chart at the top, on the first
+//     screen with them, and the header under it.
 // and sizes the chart, which the C++ side draws at the screen's density.
 
 // Whether the window's design, fitted to the viewport, is too small to read
-// or hit; and the scale it is shown at where it is not.
-export function windowScale(viewport, design) {
+// or hit, by a finger where `touch` (the primary pointer is coarse) or else
+// by a mouse; and the scale it is shown at where it is not.
+export function windowScale(viewport, design, touch = false) {
   const fit = Math.min(viewport.width / design.window.width, viewport.height / design.window.height);
-  const { smallestWindowPercent, largestWindowPercent } = design.phone;
-  return fit < smallestWindowPercent / 100 ? null : Math.min(fit, largestWindowPercent / 100);
+  const { smallestWindowPercent, smallestTouchWindowPercent, largestWindowPercent } = design.phone;
+  const smallest = touch ? smallestTouchWindowPercent : smallestWindowPercent;
+  return fit < smallest / 100 ? null : Math.min(fit, largestWindowPercent / 100);
 }
 
 // Of the positions 0..count, those a slider `length` px long draws a tick

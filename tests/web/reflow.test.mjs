@@ -9,7 +9,7 @@
 // scrolls, and the safe-area insets of a phone with a notch.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { engineName, openPage, unless } from './session.mjs';
+import { engineName, openPage, unless, waitFor } from './session.mjs';
 
 const phone = (width, height, zoom = 1) => ({
   width: Math.round(width / zoom),
@@ -158,8 +158,11 @@ function faults(m, { zoomed, touch, firstScreen, form }) {
 }
 
 const settle = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
+// A change between touch and mouse reloads the page (the browser's mobile
+// emulation is set at load), so the page is waited for as at its opening.
 const resize = async (page, viewport) => {
   await page.setViewport(viewport);
+  await waitFor(page, () => window.tessaro?.ready === true, 'the page did not come up after the resize');
   await settle(page);
 };
 // Where the test drives the browser over the Chrome DevTools Protocol.

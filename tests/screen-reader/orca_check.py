@@ -128,7 +128,7 @@ transcript = []  # (keys, what was said)
 failures = []
 
 
-def press(keys, expected, absent=(), settle=1.5, timeout=15):
+def press(keys, expected, absent=(), settle=1.5, timeout=8):
     """Presses `keys` (xdotool key names, or ('type', text)) and waits until
     every pattern of `expected` has been heard since, then a moment longer for
     what follows. Returns what was said."""
@@ -178,6 +178,8 @@ def main():
         start([target], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb'))
     elif mode == 'chromium':
         profile = tempfile.mkdtemp(dir=home)
+        # Its interface is in English only here: no offer to translate the German page.
+        write(f'{profile}/Default/Preferences', '{"translate": {"enabled": false}}')
         start(['chromium', '--no-sandbox', '--force-renderer-accessibility', '--no-first-run', '--test-type',
                '--disable-gpu', '--disable-quic', '--disable-background-networking', '--disable-component-update',
                '--disable-sync', '--disable-features=Translate', '--lang=de-DE', f'--user-data-dir={profile}',
@@ -191,7 +193,7 @@ def main():
     # Chromium presents the slider that has the focus at load as the focus
     # mode begins, by its value alone.
     start_heard = lambda: heard()[1:]
-    if not wait_for(lambda: any(s.startswith('99 Prozent') or ' 99 Prozent' in s for s in start_heard()), 90):
+    if not wait_for(lambda: any(s.startswith('99 Prozent') or ' 99 Prozent' in s for s in start_heard()), 60):
         failures.append(f'start: no "99 Prozent" heard: {start_heard()}')
     time.sleep(3)
     said = start_heard()
@@ -201,7 +203,7 @@ def main():
               f'start: the slider\'s name, role and value: {said}')
     else:
         check('Fokus-Modus' in said, f'start: the page is not in focus mode: {said}')
-        check(not any('Browse-Modus' in s for s in said), f'start: browse mode: {said}')
+        check(not any('Stöbern-Modus' in s for s in said), f'start: browse mode: {said}')
         named = any(re.fullmatch(r'Lüfterstufe in Prozent Vertikaler Schieberegler 99 Prozent\.?', s) for s in said)
         check(named or (mode == 'chromium' and '99 Prozent' in said), f'start: the slider and its value: {said}')
 
@@ -222,6 +224,12 @@ def main():
     press('Return', [r'.'])
     press(('type', '50'), [])
     press('Return', [r'50 Prozent', r'^Volumenstrom \d+ Kubikmeter pro Stunde$'])
+    if mode != 'window':
+        # The page's texts in the reading mode: from the top, line by line, the slider left where it is.
+        press('Insert+a', [r'^Stöbern-Modus$'])
+        press('Control+Home', [r'Zirvel Tessaro Q40 Volumenstrom'])
+        press('Down', [r'.'], absent=[r'^\d+ Prozent$'])
+        press('Insert+a', [r'^Fokus-Modus$'])
     return 0
 
 

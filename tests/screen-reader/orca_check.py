@@ -220,6 +220,8 @@ def main():
     press('End', [r'^15 Prozent$', r'^Volumenstrom, das Gerät erreicht bei 15 Prozent und 100 Pascal keinen Betriebspunkt$'],
           absent=[r'-\d'])
     press('Home', [r'^99 Prozent$', r'^Volumenstrom 495 Kubikmeter pro Stunde$'])
+    # Orca's "where am I" (Orca's desktop layout): the slider by its name and value; no key reaches the program.
+    press('KP_Enter', [r'Lüfterstufe in Prozent.*99 Prozent'])
     # A typed value: the entry opens on Enter, and its result is heard on the slider.
     press('Return', [r'.'])
     press(('type', '50'), [])

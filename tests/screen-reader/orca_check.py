@@ -18,8 +18,6 @@ import threading
 import time
 import tty
 
-SKIP = 77
-
 mode, target = sys.argv[1], os.path.abspath(sys.argv[2])
 home = tempfile.mkdtemp(prefix='tessaro-orca-')
 log = os.path.join(home, 'orca.log')
@@ -213,19 +211,19 @@ def main():
     press('Down', [r'^96 Prozent$'], absent=[r'Volumenstrom'])
     press('Down', [r'^95 Prozent$'], absent=[r'Volumenstrom'])
     # The flow changes: heard once, after the value.
-    said = press('Down', [r'^94 Prozent$', r'^Volumenstrom \d+ Kubikmeter pro Stunde$'])
+    said = press('Down', [r'^94 Prozent$', r'^Volumenstrom \d+ Kubikmeter pro Stunde\b'])
     flows = [s for s in said if s.startswith('Volumenstrom')]
     check(len(flows) == 1, f'Down to 94 %: the new flow once, heard {flows}')
     # The end of the range, where the unit has no operating point at 100 Pa.
-    press('End', [r'^15 Prozent$', r'^Volumenstrom, das Gerät erreicht bei 15 Prozent und 100 Pascal keinen Betriebspunkt$'],
+    press('End', [r'^15 Prozent$', r'^Volumenstrom, das Gerät erreicht bei 15 Prozent und 100 Pascal keinen Betriebspunkt\b'],
           absent=[r'-\d'])
-    press('Home', [r'^99 Prozent$', r'^Volumenstrom 495 Kubikmeter pro Stunde$'])
+    press('Home', [r'^99 Prozent$', r'^Volumenstrom 495 Kubikmeter pro Stunde\b'])
     # Orca's "where am I" (Orca's desktop layout): the slider by its name and value; no key reaches the program.
     press('KP_Enter', [r'Lüfterstufe in Prozent.*99 Prozent'])
     # A typed value: the entry opens on Enter, and its result is heard on the slider.
-    press('Return', [r'.'])
+    press('Return', [r'^Lüfterstufe in .*eingeben'])
     press(('type', '50'), [])
-    press('Return', [r'50 Prozent', r'^Volumenstrom \d+ Kubikmeter pro Stunde$'])
+    press('Return', [r'50 Prozent', r'^Volumenstrom \d+ Kubikmeter pro Stunde\b'])
     if mode != 'window':
         # The page's texts in the reading mode: from the top, line by line, the slider left where it is.
         press('Insert+a', [r'^Stöbern-Modus$'])

@@ -11,6 +11,8 @@ packages=(
   # a real X11 window manager, which frames the window a moment after it is shown
   openbox
   at-spi2-core dbus-daemon python3-pyatspi python3-dbus xdotool
+  # a real screen reader in the tests: Orca in German, its speech through speech-dispatcher into a file
+  orca speech-dispatcher
   # the program on Wayland: the platform plugin and a compositor with a headless backend
   qt6-wayland weston
   locales valgrind desktop-file-utils appstream dpkg-dev file time

@@ -190,30 +190,30 @@ describe('every change heard once', () => {
 });
 
 describe('start', () => {
-  test('the fan-level slider takes the focus once the page has loaded and shows its first values', async () => {
+  // A screen reader begins where the focus is when the document has loaded;
+  // given later, it finds the page being read out and keeps the arrow keys.
+  test('the fan-level slider takes the focus before the document has loaded, keeps it, and shows its first values', async () => {
     for (let load = 0; load < 5; ++load) {
       const page = await openPage(desktop, (p) =>
         p.evaluateOnNewDocument(() => {
-          document.addEventListener(
-            'focusin',
-            (e) => {
-              window.focusedAt ??= {
-                id: e.target.id,
-                readyState: document.readyState,
-                valuetext: e.target.getAttribute('aria-valuetext'),
-                readOut: document.querySelector('#Label9 .spoken')?.textContent,
-              };
-            },
-            true,
-          );
+          window.focused = [];
+          document.addEventListener('focusin', (e) => window.focused.push([e.target.id, document.readyState]), true);
         }),
       );
-      assert.deepEqual(await page.evaluate(() => window.focusedAt), {
-        id: 'TrackBar1',
-        readyState: 'complete',
-        valuetext: '99 Prozent',
-        readOut: 'Volumenstrom 495 Kubikmeter pro Stunde',
-      });
+      const state = await page.evaluate(() => ({
+        focused: window.focused,
+        active: document.activeElement.id,
+        valuetext: document.activeElement.getAttribute('aria-valuetext'),
+        readOut: document.querySelector('#Label9 .spoken')?.textContent,
+      }));
+      assert.equal(state.focused.length, 1, `focused once: ${JSON.stringify(state.focused)}`);
+      assert.equal(state.focused[0][0], 'TrackBar1');
+      assert.notEqual(state.focused[0][1], 'complete', 'focused before the document has loaded');
+      assert.deepEqual([state.active, state.valuetext, state.readOut], [
+        'TrackBar1',
+        '99 Prozent',
+        'Volumenstrom 495 Kubikmeter pro Stunde',
+      ]);
       const focused = (await flatTree(page)).find((n) => n.focused);
       assert.deepEqual([focused.role, focused.name, focused.value], ['slider', 'Lüfterstufe in Prozent', 99]);
       await page.close();

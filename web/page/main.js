@@ -14,7 +14,7 @@ import { applyTrackBarLook, makeTrackBar } from './trackBar.js';
 // `tessaroFonts` and `tessaroDesign` come from the page's other scripts, and
 // the compiled module from the page or, on the site, from a file beside it.
 // On a phone the texts that never change and the sliders are laid out and
-// painted from the design data first, each in a frame of its own, while the
+// painted from the design data first, in a frame of their own, while the
 // module compiles; a window-sized page starts in one go and shows its first
 // chart in its first frame.
 async function startPage() {
@@ -54,13 +54,6 @@ async function startPage() {
   const announcer = makeAnnouncer(document.getElementById('page'));
   let heardFlow;
 
-  // The texts first, then the sliders, each laid out and painted in a task of
-  // its own where staged; their columns keep their width while empty, so
-  // nothing moves.
-  await fontsReady;
-  layout.all(viewport);
-  await pause();
-  painted();
   // A slider moved before the window has started keeps its place: the start
   // takes it over.
   const movedEarly = {};
@@ -82,6 +75,17 @@ async function startPage() {
   );
   const bySliderRole = Object.fromEntries(design.trackBars.map((d, i) => [d.role, sliders[i]]));
   for (const [i, s] of sliders.entries()) layout.column(design.trackBars[i].role).append(s.group); // in tab order
+  // The first in tab order, as in the window; framed unless the screen is
+  // touched. Taken before the document has loaded, as a field with autofocus
+  // takes it: a screen reader then begins at the slider, in the mode that
+  // hands it the slider's keys, instead of reading the page out from the top
+  // and keeping the arrow keys for that.
+  sliders[0].focus(!matchMedia('(pointer: coarse)').matches);
+  // Laid out and painted once the fonts are there, the chart's density after.
+  await fontsReady;
+  layout.all(viewport);
+  await pause();
+  painted();
   layout.all(now()); // the density the chart is to be drawn at, known before it is first drawn
   await pause();
   const module = await moduleReady;
@@ -119,12 +123,6 @@ async function startPage() {
   showChart();
   markReady(); // the read-outs, their captions and the chart shown, in this frame
   performance.mark('tessaro-first-chart');
-  // The first in tab order, as in the window; framed unless the screen is
-  // touched. Only once the page has loaded and shown its first values: a
-  // screen reader passes over a focus taken any earlier without a word.
-  await pageLoaded();
-  sliders[0].focus(!matchMedia('(pointer: coarse)').matches);
-
   // For the browser tests and the benchmark: the same calls the controls make.
   window.tessaro = {
     design,
@@ -146,16 +144,6 @@ function afterPaint() {
 // Ends the current task, so input and painting are not held up behind the next step.
 function nextTask() {
   return new Promise((done) => setTimeout(done, 0));
-}
-
-// The document loaded and its first values painted.
-async function pageLoaded() {
-  if (document.readyState !== 'complete') await new Promise((r) => addEventListener('load', r, { once: true }));
-  // A frame, or a moment where a hidden tab draws none.
-  await new Promise((r) => {
-    requestAnimationFrame(() => r());
-    setTimeout(r, 100);
-  });
 }
 
 startPage();

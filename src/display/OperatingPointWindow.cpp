@@ -45,6 +45,12 @@ void OperatingPointWindow::resetPixels() {
 
 const OperatingPointWindow::View& OperatingPointWindow::start() {
     view_.labels.settle();
+    begin();
+    return done(chartRegion);
+}
+
+// The start state, its read-outs and the first chart, at the sliders' positions as they stand.
+void OperatingPointWindow::begin() {
     started_ = true;
     state_.FanLevel = WindowLayout::trackBar1.scale.designValue();
     state_.Pressure = WindowLayout::trackBar2.scale.designValue();
@@ -53,7 +59,15 @@ const OperatingPointWindow::View& OperatingPointWindow::start() {
                       area.bottom());  // the initial black pen, white brush
     pixels_.clearAround(area);
     pressureSliderChanged();
-    return done(chartRegion);
+}
+
+// An operation on the state before the start begins with the start, its texts among the
+// operation's changes: a front-end may pass on a slider's move before the window's creation, and
+// that move must neither be lost nor be worked out on a state the start has not yet set.
+bool OperatingPointWindow::startedNow() {
+    if (started_) return false;
+    begin();
+    return true;
 }
 
 const OperatingPointWindow::View& OperatingPointWindow::movePressure(int position) {
@@ -72,6 +86,7 @@ const OperatingPointWindow::View& OperatingPointWindow::moveSlider(int& sliderPo
                                                                    void (OperatingPointWindow::*changed)()) {
     view_.labels.settle();
     sliderPosition = std::clamp(position, scale.minimum, scale.maximum);
+    if (startedNow()) return done(chartRegion);  // the start has drawn at the new position
     pixels_.clearAround(WindowLayout::image1);
     (this->*changed)();
     return done(chartRegion);
@@ -87,12 +102,14 @@ const OperatingPointWindow::View& OperatingPointWindow::setDeviceRatio(double ra
 
 const OperatingPointWindow::View& OperatingPointWindow::calculate() {
     view_.labels.settle();
+    const bool drawn = startedNow();
     computeFlow(state_, view_.labels, front_.decimalSeparator);
-    return done({});
+    return done(drawn ? chartRegion : WindowRect{});
 }
 
 const OperatingPointWindow::View& OperatingPointWindow::listTopCurveStart() {
     view_.labels.settle();
+    const bool drawn = startedNow();
     TextBuilder text;
     bool first = true;
     for (const auto& point : CurveTable::curve(CurveTable::topLevel).points.first(3)) {
@@ -103,7 +120,7 @@ const OperatingPointWindow::View& OperatingPointWindow::listTopCurveStart() {
         }
     }
     view_.labels.setLabelText("Label1", text.view());
-    return done({});
+    return done(drawn ? chartRegion : WindowRect{});
 }
 
 // The pressure slider: take its pressure, show it, then all the fan-level slider does.

@@ -7,7 +7,7 @@ export function bindExports(wasm) {
   const typed = (read) => (text) => {
     const bytes = new TextEncoder().encode(text);
     const at = wasm._tessaro_typed_text(bytes.length);
-    wasm.HEAPU8.set(bytes, at); // the memory as it stands after the room was made
+    if (at) wasm.HEAPU8.set(bytes, at); // the memory as it stands after the room was made; none for a text too long
     return json(read());
   };
   return {

@@ -8,6 +8,7 @@
 #include "TextBuilder.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -193,8 +194,11 @@ const OperatingPointWindow::View& OperatingPointWindow::done(WindowRect dirty) {
     view_.dirty = dirty;
     if (front_.textWidth) {
         const auto name = WindowLayout::flowReadout;
-        view_.flowCaptionLeft = flowCaptionLeft(WindowLayout::label(name).rect.left +
-                                                front_.textWidth(name, view_.labels.text(name)));
+        // Whatever width a front-end measures, the right edge is held to the coordinates.
+        const long long right = static_cast<long long>(WindowLayout::label(name).rect.left) +
+                                front_.textWidth(name, view_.labels.text(name));
+        view_.flowCaptionLeft = flowCaptionLeft(static_cast<int>(
+            std::clamp<long long>(right, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     }
     return view_;
 }

@@ -240,6 +240,17 @@ TEST(OperatingPointWindow, TheFlowCaptionGivesWayToALongFlowText) {
     EXPECT_EQ(OperatingPointWindow::flowCaptionLeft(352 + 144), 504);
 }
 
+// Whatever width a front-end measures, the caption's place is a coordinate right of the read-out's
+// edge or at the last one.
+TEST(OperatingPointWindow, AnyMeasuredWidthGivesTheCaptionAPlace) {
+    constexpr int last = std::numeric_limits<int>::max(), first = std::numeric_limits<int>::min();
+    for (const auto& [width, left] : {std::pair{last, last}, {last - 352, last}, {first, 496}, {-352, 496}}) {
+        OperatingPointWindow window({RasterCanvas::PixelOrder::Rgb32, clWhite, ",", 1,
+                                     [w = width](std::string_view, std::string_view) { return w; }});
+        EXPECT_EQ(window.start().flowCaptionLeft, left) << width;
+    }
+}
+
 // Another density: before the start only a fresh background, after it the
 // same chart at the new resolution, and the state as it was.
 TEST(OperatingPointWindow, ADensityChangeDrawsTheChartAnewOnceStarted) {

@@ -306,6 +306,10 @@ EMSCRIPTEN_KEEPALIVE int tessaro_pixels_width() {
 EMSCRIPTEN_KEEPALIVE int tessaro_pixels_height() {
     return window().chart().deviceHeight();
 }
+// The density they are drawn at: the one asked for, held to what screens have.
+EMSCRIPTEN_KEEPALIVE double tessaro_pixels_ratio() {
+    return window().chart().devicePixelRatio();
+}
 
 // The flow caption's left edge for the flow read-out's right edge, in window pixels.
 EMSCRIPTEN_KEEPALIVE int tessaro_caption_left(int readoutRight) {

@@ -12,6 +12,7 @@ void tessaro_set_device_ratio(double ratio);
 const void* tessaro_pixels();
 int tessaro_pixels_width();
 int tessaro_pixels_height();
+double tessaro_pixels_ratio();
 int tessaro_caption_left(int readoutRight);
 char* tessaro_typed_text(int bytes);
 const char* tessaro_read_fan_level_entry();

@@ -44,6 +44,9 @@ void checkPixels() {
     const WindowRect region = OperatingPointWindow::chartRegion;
     fuzz::require(width > 0 && height > 0 && width <= 8 * region.width && height <= 8 * region.height,
                   "the chart's size within its bound");
+    const double ratio = tessaro_pixels_ratio();
+    fuzz::require(ratio >= RasterCanvas::lowestRatio && ratio <= RasterCanvas::highestRatio,
+                  "the density within its range");
     const auto* bytes = static_cast<const unsigned char*>(tessaro_pixels());
     fuzz::require(bytes != nullptr, "the chart has its pixels");
     // The first and the last byte the page reads: outside the buffer, the sanitizer stops here.

@@ -38,6 +38,7 @@ TEST(Exports, TheDensityAndTheCaptionsPlaceStayInTheirRanges) {
     tessaro_set_device_ratio(1e12);
     EXPECT_EQ(tessaro_pixels_width(), 8 * r.width);
     EXPECT_EQ(tessaro_pixels_height(), 8 * r.height);
+    EXPECT_EQ(tessaro_pixels_ratio(), 8);  // for the page to stretch the canvas to its place
     tessaro_set_device_ratio(0.0 / 0.0);
     EXPECT_EQ(tessaro_pixels_width(), 8 * r.width);
     tessaro_set_device_ratio(1);

@@ -26,12 +26,13 @@ export function bindExports(wasm) {
       pressure: typed(() => wasm._tessaro_read_pressure_entry()),
     },
     setDeviceRatio: (ratio) => wasm._tessaro_set_device_ratio(ratio),
-    // R, G, B, A bytes row by row, a view into the module's memory.
+    // R, G, B, A bytes row by row, a view into the module's memory, and the
+    // density they are drawn at.
     chartPixels: () => {
       const width = wasm._tessaro_pixels_width();
       const height = wasm._tessaro_pixels_height();
       const bytes = new Uint8ClampedArray(wasm.HEAPU8.buffer, wasm._tessaro_pixels(), width * height * 4);
-      return { width, height, bytes };
+      return { width, height, bytes, ratio: wasm._tessaro_pixels_ratio() };
     },
     captionLeft: (readOutRight) => wasm._tessaro_caption_left(readOutRight),
   };

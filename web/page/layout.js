@@ -67,6 +67,8 @@ export function makeLayout(stage, chart, design) {
       setDeviceRatio = set;
       drawAt(wantedRatio);
     },
+    // The density the chart is asked to be drawn at.
+    chartRatio: () => wantedRatio,
     // The element each slider's track bar and step buttons go into, by its role.
     column: (role) => phone.columns[role],
     // The whole page at the viewport's size (read now, unless given) and density.

@@ -32,7 +32,7 @@ async function startPage() {
   let started = false;
   const layout = makeLayout(stage, chart.canvas, design);
 
-  const showChart = () => chart.show(tessaro.chartPixels());
+  const showChart = () => chart.show(tessaro.chartPixels(), layout.chartRatio());
   const showView = () => {
     const view = tessaro.view();
     labels.show(view);

@@ -11,11 +11,17 @@
 namespace fuzz {
 
 // A broken promise: libFuzzer's death callback saves the input that led here.
+// The text it came from is shown with every byte outside printable ASCII as \xNN.
 [[noreturn]] inline void fail(const char* what, std::string_view detail = {}) {
-    std::fprintf(stderr, "check failed: %s\n", what);
-    if (!detail.empty())
-        std::fprintf(stderr, "  in: %.*s\n", static_cast<int>(detail.size() > 400 ? 400 : detail.size()),
-                     detail.data());
+    std::fprintf(stderr, "check failed: %s\n  in: \"", what);
+    for (std::size_t i = 0; i < detail.size() && i < 400; ++i) {
+        const auto c = static_cast<unsigned char>(detail[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\')
+            std::fputc(c, stderr);
+        else
+            std::fprintf(stderr, "\\x%02X", c);
+    }
+    std::fprintf(stderr, "\"%s\n", detail.size() > 400 ? " (cut)" : "");
     std::abort();
 }
 

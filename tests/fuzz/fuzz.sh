@@ -21,18 +21,17 @@ found() {
   exit 1
 }
 
-# The corpus, each input once; a failing one is copied among the findings.
-log=$work/replay.log
-if ! "$harness" -artifact_prefix="$work/findings/" "${inputs[@]}" >"$log" 2>&1; then
-  cat "$log" >&2
-  found
-fi
-replayed=$(grep -c '^Executed ' "$log" || true)
-if [ "$replayed" -ne ${#inputs[@]} ]; then
-  cat "$log" >&2
-  echo "fuzz: replayed $replayed of ${#inputs[@]} inputs" >&2
-  exit 1
-fi
+# The corpus, each input once and on its own; one that fails is copied among the findings.
+failed=0
+for input in "${inputs[@]}"; do
+  log=$work/replay.log
+  if ! "$harness" "$input" >"$log" 2>&1 || ! grep -q '^Executed ' "$log"; then
+    cat "$log" >&2
+    cp "$input" "$work/findings/corpus-$(basename "$input")"
+    failed=1
+  fi
+done
+[ $failed -eq 0 ] || found
 echo "fuzz: $(basename "$harness") replayed its ${#inputs[@]} inputs"
 
 # New inputs go to the work corpus, never into the committed one.

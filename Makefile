@@ -43,7 +43,7 @@ test-fuzz: fuzz-build
 	bash scripts/run-tests.sh $(FUZZ_BUILD)
 
 fuzz: setup fuzz-build
-	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j 3
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(FUZZ_BUILD) --output-on-failure -V -j 3
 
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZIRVEL_BUILD_TESTS=OFF -DZIRVEL_BUILD_BENCH=ON

@@ -21,11 +21,17 @@
 
 namespace {
 
-// Any double at all, NaNs and infinities among them, or one around what screens have.
+// Any double at all, NaNs and infinities among them, or one around what screens have: mostly
+// small ones, as at the highest density every redraw fills 14 million pixels.
 double anyDouble(FuzzedDataProvider& in) {
-    // Mostly ones a screen has: at the highest density every redraw fills 14 million pixels.
-    if (in.ConsumeIntegralInRange<int>(0, 3) == 0) return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
-    return in.ConsumeFloatingPointInRange(-1.0, 10.0);
+    switch (in.ConsumeIntegralInRange<int>(0, 7)) {
+        case 0:
+            return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
+        case 1:
+            return in.ConsumeIntegralInRange<int>(-1, 10);  // whole densities, and past both ends
+        default:
+            return in.ConsumeFloatingPointInRange(-0.5, 2.5);
+    }
 }
 
 // A length as the page has it, or any int at all.

@@ -3,10 +3,12 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 WEB_BUILD  ?= build-web
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
 WEB_PAGE   ?= $(WEB_BUILD)/tessaro-q40.html
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup build run test test-plain test-sanitize bench bench-web web web-build screenshot screenshot-web clean
+.PHONY: setup build run test test-plain test-sanitize test-fuzz fuzz fuzz-build bench bench-web web web-build screenshot screenshot-web clean
 
 setup:
 	@bash scripts/setup.sh
@@ -18,7 +20,7 @@ build: setup
 run: build
 	@bash scripts/run.sh $(BUILD)
 
-test: setup test-plain test-sanitize
+test: setup test-plain test-sanitize test-fuzz
 
 # The plain build also runs the web edition's browser tests, so it builds the page first.
 test-plain: web-build
@@ -30,6 +32,18 @@ test-sanitize:
 	cmake -S . -B $(ASAN_BUILD) -DZIRVEL_WERROR=ON -DZIRVEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	bash scripts/run-tests.sh $(ASAN_BUILD)
+
+# The fuzz harnesses, built with clang on their own: in the suite each for a
+# short while (ZIRVEL_FUZZ_SECONDS), with `make fuzz` for FUZZ_SECONDS each, side by side.
+fuzz-build:
+	cmake -S . -B $(FUZZ_BUILD) -DZIRVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+test-fuzz: fuzz-build
+	bash scripts/run-tests.sh $(FUZZ_BUILD)
+
+fuzz: setup fuzz-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(FUZZ_BUILD) --output-on-failure -V -j 3
 
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZIRVEL_BUILD_TESTS=OFF -DZIRVEL_BUILD_BENCH=ON
@@ -62,4 +76,4 @@ screenshot-web: web
 	node web/screenshots.mjs $(WEB_PAGE) docs
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

@@ -7,6 +7,8 @@ packages=(
   g++ cmake make
   qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the fuzz harnesses: clang and its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
   # a real X11 window manager, which frames the window a moment after it is shown
   openbox

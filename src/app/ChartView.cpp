@@ -55,12 +55,18 @@ void ChartView::paintEvent(QPaintEvent* event) {
     p.drawImage(QPoint(0, 0), image());
 }
 
+// Drawn at the density asked for, as the canvas holds it: a screen beyond the
+// canvas's range would otherwise ask for a redraw at every paint.
+bool ChartView::drawnAtDensity() const {
+    return pixels_.devicePixelRatio() == RasterCanvas::heldRatio(drawingRatio(), pixels_.devicePixelRatio());
+}
+
 void ChartView::redrawIfDensityChanged() {
-    if (redrawScheduled_ || pixels_.devicePixelRatio() == drawingRatio()) return;
+    if (redrawScheduled_ || drawnAtDensity()) return;
     redrawScheduled_ = true;
     QTimer::singleShot(0, this, [this] {
         redrawScheduled_ = false;
-        if (pixels_.devicePixelRatio() == drawingRatio()) return;
+        if (drawnAtDensity()) return;
         if (onDensityChanged) onDensityChanged(drawingRatio());
         update();
     });

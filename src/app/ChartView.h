@@ -39,6 +39,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool drawnAtDensity() const;
     void redrawIfDensityChanged();
 
     const RasterCanvas& pixels_;

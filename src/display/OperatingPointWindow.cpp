@@ -10,6 +10,7 @@
 #include "ValueEntry.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -47,6 +48,12 @@ void OperatingPointWindow::resetPixels() {
 
 const OperatingPointWindow::View& OperatingPointWindow::start() {
     view_.labels.settle();
+    begin();
+    return done(chartRegion);
+}
+
+// The start state, its read-outs and the first chart, at the sliders' positions as they stand.
+void OperatingPointWindow::begin() {
     started_ = true;
     state_.FanLevel = WindowLayout::trackBar1.scale.designValue();
     state_.Pressure = WindowLayout::trackBar2.scale.designValue();
@@ -55,7 +62,15 @@ const OperatingPointWindow::View& OperatingPointWindow::start() {
                       area.bottom());  // the initial black pen, white brush
     pixels_.clearAround(area);
     pressureSliderChanged();
-    return done(chartRegion);
+}
+
+// An operation on the state before the start begins with the start, its texts among the
+// operation's changes: a front-end may pass on a slider's move before the window's creation, and
+// that move must neither be lost nor be worked out on a state the start has not yet set.
+bool OperatingPointWindow::startedNow() {
+    if (started_) return false;
+    begin();
+    return true;
 }
 
 const OperatingPointWindow::View& OperatingPointWindow::movePressure(int position) {
@@ -74,6 +89,7 @@ const OperatingPointWindow::View& OperatingPointWindow::moveSlider(int& sliderPo
                                                                    void (OperatingPointWindow::*changed)()) {
     view_.labels.settle();
     sliderPosition = std::clamp(position, scale.minimum, scale.maximum);
+    if (startedNow()) return done(chartRegion);  // the start has drawn at the new position
     pixels_.clearAround(WindowLayout::image1);
     (this->*changed)();
     return done(chartRegion);
@@ -89,12 +105,14 @@ const OperatingPointWindow::View& OperatingPointWindow::setDeviceRatio(double ra
 
 const OperatingPointWindow::View& OperatingPointWindow::calculate() {
     view_.labels.settle();
+    const bool drawn = startedNow();
     computeFlow(state_, view_.labels, front_.decimalSeparator);
-    return done({});
+    return done(drawn ? chartRegion : WindowRect{});
 }
 
 const OperatingPointWindow::View& OperatingPointWindow::listTopCurveStart() {
     view_.labels.settle();
+    const bool drawn = startedNow();
     TextBuilder text;
     bool first = true;
     for (const auto& point : CurveTable::curve(CurveTable::topLevel).points.first(3)) {
@@ -105,7 +123,7 @@ const OperatingPointWindow::View& OperatingPointWindow::listTopCurveStart() {
         }
     }
     view_.labels.setLabelText("Label1", text.view());
-    return done({});
+    return done(drawn ? chartRegion : WindowRect{});
 }
 
 OperatingPointWindow::Proposal OperatingPointWindow::propose(std::string_view typedTarget) const {
@@ -198,8 +216,11 @@ const OperatingPointWindow::View& OperatingPointWindow::done(WindowRect dirty) {
     view_.dirty = dirty;
     if (front_.textWidth) {
         const auto name = WindowLayout::flowReadout;
-        view_.flowCaptionLeft = flowCaptionLeft(WindowLayout::label(name).rect.left +
-                                                front_.textWidth(name, view_.labels.text(name)));
+        // Whatever width a front-end measures, the right edge is held to the coordinates.
+        const long long right = static_cast<long long>(WindowLayout::label(name).rect.left) +
+                                front_.textWidth(name, view_.labels.text(name));
+        view_.flowCaptionLeft = flowCaptionLeft(static_cast<int>(
+            std::clamp<long long>(right, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     }
     return view_;
 }

@@ -66,6 +66,8 @@ public:
     OperatingPointWindow& operator=(const OperatingPointWindow&) = delete;
 
     // The window's creation (FormCreate): the start state, its read-outs and the first chart.
+    // Every other operation but the density's starts the window first where it has not
+    // started yet; the density only sets how the first chart will be drawn.
     const View& start();
     // A slider moved to a position, held to its range: the pressure slider's
     // change (TrackBar2Change) and the fan-level slider's (TrackBar1Change).
@@ -96,6 +98,8 @@ private:
                            void (OperatingPointWindow::*changed)());
     void pressureSliderChanged();
     void fanLevelSliderChanged();
+    void begin();
+    bool startedNow();
     void resetPixels();
     void describeSlidersAndSpeech();
     const View& done(WindowRect dirty);

@@ -110,7 +110,7 @@ static_assert([] {
         if (l.diagnostic) continue;
         ++visible;
         std::size_t placed = 0;
-        for (const auto& p : labels) placed += p.name == l.name ? 1 : 0;
+        for (const auto& p : labels) placed += p.name == l.name ? 1u : 0u;
         if (placed != 1) return false;
     }
     return visible == labels.size();

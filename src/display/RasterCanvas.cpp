@@ -20,7 +20,7 @@ double onGrid(double v) {
 void RasterCanvas::reset(WindowRect region, double devicePixelRatio, CanvasColor background,
                          PixelOrder order) {
     region_ = region;
-    ratio_ = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    ratio_ = heldRatio(devicePixelRatio, ratio_);
     wholeScale_ = ratio_ == std::round(ratio_) ? static_cast<int>(ratio_) : 0;
     lineWidth_ = std::max(1, static_cast<int>(std::floor(ratio_ + 1e-9)));
     order_ = order;
@@ -29,6 +29,11 @@ void RasterCanvas::reset(WindowRect region, double devicePixelRatio, CanvasColor
     deviceHeight_ = std::max(0, static_cast<int>(std::floor(region.height * ratio_ + 1e-9)));
     pixels_.assign(static_cast<std::size_t>(deviceWidth_) * static_cast<std::size_t>(deviceHeight_),
                    background_);
+}
+
+double RasterCanvas::heldRatio(double asked, double current) {
+    if (!std::isfinite(asked) || asked <= 0) return current;
+    return std::clamp(asked, lowestRatio, highestRatio);
 }
 
 std::uint32_t RasterCanvas::pack(CanvasColor c) const {
@@ -158,6 +163,12 @@ void RasterCanvas::steppedLine(int x0, int y0, int x1, int y1, std::uint32_t col
 // the end pixel only the near half is drawn (none of it at odd widths).
 void RasterCanvas::strokedLine(int x0, int y0, int x1, int y1, std::uint32_t colour) {
     const int w = lineWidth_;
+    if (deviceColumn(x0) == deviceColumn(x1) && deviceRow(y0) == deviceRow(y1)) {
+        // Both ends in one footprint below one device pixel per pixel: the band has no
+        // length and no direction, and the start pixel is all there is.
+        fillPixels(x0, y0, x0, y0, colour);
+        return;
+    }
     if (y0 == y1 || x0 == x1) {
         // Along an axis the band is whole device pixels: no sampling needed.
         const auto span = [w](int from, int to) {  // device pixels from `from`'s footprint towards `to`

@@ -39,8 +39,18 @@ public:
         Rgba8888,  // the bytes R, G, B, 255 in memory order (a browser's ImageData)
     };
 
+    // The densities drawn at: what real screens have, from a quarter to eight
+    // device pixels per window pixel. So the buffer never holds more than 64
+    // words per window pixel of its region.
+    static constexpr double lowestRatio = 0.25, highestRatio = 8;
+    // The density a canvas at `current` draws at when given `asked`: held to
+    // the range; what is no density at all (not finite, zero or below) leaves
+    // it at `current`.
+    static double heldRatio(double asked, double current);
+
     // Starts afresh over the region: a buffer of the region's size at the
-    // density, filled with the background. Pen, brush and position are kept.
+    // density as held (heldRatio), filled with the background. Pen, brush and
+    // position are kept.
     void reset(WindowRect region, double devicePixelRatio, CanvasColor background,
                PixelOrder order = PixelOrder::Rgb32);
 

@@ -3,6 +3,7 @@
 #include "EntryTexts.h"
 #include "Units.h"
 
+#include <array>
 #include <cstddef>
 #include <limits>
 
@@ -11,18 +12,20 @@ namespace {
 // Below zero every slider's range has ended: a negative value is out of it.
 static_assert(fanLevelScale.bottomValue() > 0 && pressureScale.bottomValue() > 0);
 
-// Spaces a keyboard or a phone's keypad may put around a number: the space,
-// the tab, the no-break space U+00A0 and the narrow one U+202F.
+// What may surround a number: the space, the tab, the no-break space U+00A0
+// and the narrow one U+202F that a keyboard or a phone's keypad puts there,
+// and the line break a pasted text brings along.
+constexpr std::array<std::string_view, 6> blanks{" ", "\t", "\n", "\r", "\u00A0", "\u202F"};
+
 std::size_t blankAt(std::string_view text, std::size_t at) {
     const std::string_view rest = text.substr(at);
-    if (rest.starts_with(' ') || rest.starts_with('\t')) return 1;
-    if (rest.starts_with("\u00A0")) return 2;
-    if (rest.starts_with("\u202F")) return 3;
+    for (const std::string_view blank : blanks)
+        if (rest.starts_with(blank)) return blank.size();
     return 0;
 }
 
 std::size_t blankBefore(std::string_view text, std::size_t end) {
-    for (const std::string_view blank : {" ", "\t", "\u00A0", "\u202F"})
+    for (const std::string_view blank : blanks)
         if (text.substr(0, end).ends_with(blank)) return blank.size();
     return 0;
 }

@@ -17,8 +17,9 @@ struct ValueEntry {
     std::string message;          // German; empty for a value on a step
 
     // The text a user typed (UTF-8) for the slider of `scale`: a whole number
-    // or a decimal with a comma or a point, blanks around it, the slider's
-    // unit after it with or without a blank ("135", "135 Pa", "62%", "62,4").
+    // or a decimal with a comma or a point, blanks or a pasted line break
+    // around it, the slider's unit after it with or without a blank ("135",
+    // "135 Pa", "62%", "62,4", "135\n").
     // A value between two steps goes to the nearest, halves to the higher one.
     // Read digit by digit, exactly, whatever its length and the user's locale.
     static ValueEntry read(std::string_view typed, const SliderScale& scale);

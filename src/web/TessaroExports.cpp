@@ -10,11 +10,16 @@
 #include "SiteTexts.h"
 #include "SpokenTexts.h"
 #include "StepButtons.h"
+#include "TessaroExports.h"
 #include "TrackBarLook.h"
 #include "ValueEntry.h"
 #include "WindowLayout.h"
 
+#ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#else
+#define EMSCRIPTEN_KEEPALIVE  // a native build, for the tests: plain C functions
+#endif
 
 #include <algorithm>
 #include <string>
@@ -157,6 +162,9 @@ void writeEntries(JsonWriter& json) {
 }
 
 // A typed text's room: the page writes the text's bytes there, then has it read.
+// A mebibyte at most, far more than any value typed or pasted with its blanks.
+constexpr int typedTextLimit = 1 << 20;
+
 std::string& typedText() {
     static std::string text;
     return text;
@@ -306,6 +314,10 @@ EMSCRIPTEN_KEEPALIVE int tessaro_pixels_width() {
 EMSCRIPTEN_KEEPALIVE int tessaro_pixels_height() {
     return window().chart().deviceHeight();
 }
+// The density they are drawn at: the one asked for, held to what screens have.
+EMSCRIPTEN_KEEPALIVE double tessaro_pixels_ratio() {
+    return window().chart().devicePixelRatio();
+}
 
 // The flow caption's left edge for the flow read-out's right edge, in window pixels.
 EMSCRIPTEN_KEEPALIVE int tessaro_caption_left(int readoutRight) {
@@ -313,7 +325,13 @@ EMSCRIPTEN_KEEPALIVE int tessaro_caption_left(int readoutRight) {
 }
 
 // Room for a typed text of `bytes` bytes (UTF-8), for the page to write into.
+// For a length below 0 or beyond the limit there is none (null), and the text
+// read is empty.
 EMSCRIPTEN_KEEPALIVE char* tessaro_typed_text(int bytes) {
+    if (bytes < 0 || bytes > typedTextLimit) {
+        typedText().clear();
+        return nullptr;
+    }
     typedText().assign(static_cast<std::size_t>(bytes), '\0');
     return typedText().data();
 }

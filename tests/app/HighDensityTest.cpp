@@ -66,6 +66,31 @@ TEST_F(WindowFixture, ADensityChangeRedrawsTheChartAfterThePaintNotInIt) {
     EXPECT_EQ(chartPixel(400, 300), QColor(192, 192, 192));
 }
 
+// A density beyond the canvas's highest is drawn at the highest, once: the screen's changes that
+// follow ask for no redraw, where they would otherwise ask at every one.
+TEST_F(WindowFixture, BeyondTheHighestDensityTheChartIsDrawnOnceAtIt) {
+    auto* chart = window->findChild<ChartView*>();
+    ASSERT_NE(chart, nullptr);
+    int asked = 0;
+    chart->onDensityChanged = [&, draw = chart->onDensityChanged](double ratio) {
+        ++asked;
+        draw(ratio);
+    };
+    chart->setScale(10);  // a density of ten or more
+    const auto screenChanged = [&] {
+        QEvent changed(QEvent::ScreenChangeInternal);
+        QCoreApplication::sendEvent(chart, &changed);
+        QTest::qWait(20);
+    };
+    screenChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart->canvas().devicePixelRatio() == RasterCanvas::highestRatio; },
+                                2000));
+    EXPECT_EQ(asked, 1);
+    for (int i = 0; i < 3; ++i) screenChanged();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(chart->image().devicePixelRatio(), RasterCanvas::highestRatio / 10);
+}
+
 TEST_F(WindowFixture, AScreenReaderHearsWhatEveryControlIsAndShows) {
     auto name = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
     auto description = [](QObject* o) {

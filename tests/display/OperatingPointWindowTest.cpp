@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -236,6 +240,17 @@ TEST(OperatingPointWindow, TheFlowCaptionGivesWayToALongFlowText) {
     EXPECT_EQ(OperatingPointWindow::flowCaptionLeft(352 + 144), 504);
 }
 
+// Whatever width a front-end measures, the caption's place is a coordinate right of the read-out's
+// edge or at the last one.
+TEST(OperatingPointWindow, AnyMeasuredWidthGivesTheCaptionAPlace) {
+    constexpr int last = std::numeric_limits<int>::max(), first = std::numeric_limits<int>::min();
+    for (const auto& [width, left] : {std::pair{last, last}, {last - 352, last}, {first, 496}, {-352, 496}}) {
+        OperatingPointWindow window({RasterCanvas::PixelOrder::Rgb32, clWhite, ",", 1,
+                                     [w = width](std::string_view, std::string_view) { return w; }});
+        EXPECT_EQ(window.start().flowCaptionLeft, left) << width;
+    }
+}
+
 // Another density: before the start only a fresh background, after it the
 // same chart at the new resolution, and the state as it was.
 TEST(OperatingPointWindow, ADensityChangeDrawsTheChartAnewOnceStarted) {
@@ -260,6 +275,63 @@ TEST(OperatingPointWindow, ADensityChangeDrawsTheChartAnewOnceStarted) {
     EXPECT_EQ(after.labels.text("Label9"), "495m3/h");
     EXPECT_FALSE(after.labels.changed("Label9"));
     EXPECT_EQ(window.state().Flow, 495);
+}
+
+// A front-end may pass on an operation before the window's creation: it starts the window first,
+// so what is shown, spoken and drawn is what a start and then the operation show.
+TEST(OperatingPointWindow, AnOperationBeforeTheStartStartsTheWindowFirst) {
+    using Operation = std::function<const OperatingPointWindow::View&(OperatingPointWindow&)>;
+    const std::pair<const char*, Operation> operations[] = {
+        {"fan level", [](OperatingPointWindow& w) -> const auto& { return w.moveFanLevel(49); }},
+        {"fan level at its design place", [](OperatingPointWindow& w) -> const auto& { return w.moveFanLevel(15); }},
+        {"pressure", [](OperatingPointWindow& w) -> const auto& { return w.movePressure(115); }},
+        {"calculation", [](OperatingPointWindow& w) -> const auto& { return w.calculate(); }},
+        {"top curve's start", [](OperatingPointWindow& w) -> const auto& { return w.listTopCurveStart(); }},
+    };
+    const OperatingPointWindow::Front front{RasterCanvas::PixelOrder::Rgba8888, clWhite, ",", 1.5, {}};
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        OperatingPointWindow early(front), started(front);
+        const auto& view = operation(early);
+        const auto& startView = started.start();
+        std::vector<bool> changedByStart;
+        for (std::size_t i = 0; i < WindowLayout::labels.size(); ++i) changedByStart.push_back(startView.labels.changed(i));
+        const auto& expected = operation(started);
+
+        EXPECT_EQ(early.state().FanLevel, started.state().FanLevel);
+        EXPECT_EQ(early.state().Pressure, started.state().Pressure);
+        EXPECT_EQ(early.state().Flow, started.state().Flow);
+        for (std::size_t i = 0; i < WindowLayout::labels.size(); ++i) {
+            EXPECT_EQ(view.labels.text(i), expected.labels.text(i)) << WindowLayout::labels[i].name;
+            // Told as changed: what the start or the operation changed.
+            EXPECT_EQ(view.labels.changed(i), changedByStart[i] || expected.labels.changed(i))
+                << WindowLayout::labels[i].name;
+        }
+        EXPECT_EQ(view.fanLevel.position, expected.fanLevel.position);
+        EXPECT_EQ(view.pressure.position, expected.pressure.position);
+        EXPECT_EQ(view.spoken.flowReadout, expected.spoken.flowReadout);
+        EXPECT_EQ(view.spoken.chart, expected.spoken.chart);
+        EXPECT_EQ(view.dirty, OperatingPointWindow::chartRegion);
+        const RasterCanvas &a = early.chart(), &b = started.chart();
+        ASSERT_EQ(a.deviceWidth(), b.deviceWidth());
+        EXPECT_TRUE(std::equal(a.pixels(), a.pixels() + a.deviceWidth() * a.deviceHeight(), b.pixels()));
+        // Once started, it does not start again.
+        EXPECT_EQ(operation(early).dirty, operation(started).dirty);
+    }
+}
+
+// Whatever density a front-end asks for, the chart's pixels stay within what a screen needs.
+TEST(OperatingPointWindow, TheChartsPixelsHaveABound) {
+    OperatingPointWindow window({RasterCanvas::PixelOrder::Rgb32, clWhite, ",", 1e10, {}});
+    const WindowRect r = OperatingPointWindow::chartRegion;
+    EXPECT_EQ(window.chart().deviceWidth(), 8 * r.width);
+    window.start();
+    for (const double ratio : {100.0, std::numeric_limits<double>::infinity(), 0.01, 0.1}) {
+        window.setDeviceRatio(ratio);
+        EXPECT_LE(window.chart().deviceWidth(), 8 * r.width) << ratio;
+        EXPECT_LE(window.chart().deviceHeight(), 8 * r.height) << ratio;
+        EXPECT_GE(window.chart().deviceWidth(), r.width / 4) << ratio;
+    }
 }
 
 // The two unreachable button handlers: the calculation again changes

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -227,6 +228,50 @@ TEST_P(RasterCanvasAtDensity, ClearAroundWipesOnlyOutsideTheArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Density, RasterCanvasAtDensity, testing::Values(1.0, 1.25, 1.5, 2.0), densityName);
+
+// A density is held to what screens have; what is none leaves the one drawn at. So the buffer
+// never grows past 64 words per window pixel, and no ratio ends in an int it does not fit.
+TEST(RasterCanvas, HoldsTheDensityToWhatScreensHave) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double asked, drawn;  // after a canvas at 1.5
+    };
+    for (const Case c : {Case{1, 1}, Case{0.25, 0.25}, Case{8, 8}, Case{0.1, 0.25}, Case{1e-300, 0.25},
+                         Case{9, 8}, Case{1e10, 8}, Case{2147483648.0, 8}, Case{1e300, 8}, Case{inf, 1.5},
+                         Case{-inf, 1.5}, Case{std::numeric_limits<double>::quiet_NaN(), 1.5}, Case{0, 1.5},
+                         Case{-2, 1.5}}) {
+        SCOPED_TRACE(c.asked);
+        RasterCanvas canvas;
+        canvas.reset(region, 1.5, white);
+        canvas.reset(region, c.asked, white);
+        EXPECT_EQ(canvas.devicePixelRatio(), c.drawn);
+        EXPECT_EQ(canvas.deviceWidth(), static_cast<int>(std::floor(region.width * c.drawn)));
+        EXPECT_EQ(canvas.deviceHeight(), static_cast<int>(std::floor(region.height * c.drawn)));
+        EXPECT_EQ(countOf(canvas, white), canvas.deviceWidth() * canvas.deviceHeight());
+    }
+}
+
+// Below one device pixel per pixel neighbouring pixels share a device pixel: a line from one to
+// the next has no length there, and draws its start pixel as a point does, whichever way it goes.
+TEST(RasterCanvas, ALineWithinOneDevicePixelDrawsThatPixel) {
+    for (const double ratio : {RasterCanvas::lowestRatio, 0.5}) {
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {-1, 0}, {0, -1}, {-1, -1}, {1, -1}}) {
+            SCOPED_TRACE(testing::Message() << ratio << ": " << dx << "," << dy);
+            RasterCanvas canvas;
+            canvas.reset(region, ratio, white);
+            const int x = 108, y = 208;  // the first of a device pixel's window pixels at both densities
+            const int x1 = dx < 0 ? x + 1 : x, y1 = dy < 0 ? y + 1 : y;
+            ASSERT_EQ(canvas.deviceColumn(x1), canvas.deviceColumn(x1 + dx));
+            ASSERT_EQ(canvas.deviceRow(y1), canvas.deviceRow(y1 + dy));
+            canvas.MoveTo(x1, y1);
+            canvas.LineTo(x1 + dx, y1 + dy);
+            EXPECT_EQ(canvas.colourAt(canvas.deviceColumn(x1), canvas.deviceRow(y1)), clBlack);
+            EXPECT_EQ(countOf(canvas, clBlack), 1);
+            EXPECT_EQ(canvas.penX(), x1 + dx);
+            EXPECT_EQ(canvas.penY(), y1 + dy);
+        }
+    }
+}
 
 // The buffer holds what each front-end shows without converting a pixel.
 TEST(RasterCanvas, WritesQtsWordsOrABrowsersBytes) {

@@ -40,6 +40,13 @@ const Typed table[] = {
     {pressure, "135 pa", 135, Says::Nothing},
     {pressure, "  135\t", 135, Says::Nothing},
     {pressure, "\u00A0135\u202FPa\u00A0", 135, Says::Nothing},
+    // Pasted with the line break or the tab that ended it in a document or a table.
+    {pressure, "135\n", 135, Says::Nothing},
+    {pressure, "135\r\n", 135, Says::Nothing},
+    {pressure, "\n135 Pa\n", 135, Says::Nothing},
+    {pressure, "137\t", 135, Says::Rounded},
+    {pressure, "1\n35", std::nullopt, Says::NotANumber},
+    {pressure, "\n", std::nullopt, Says::Empty},
     {pressure, "+135", 135, Says::Nothing},
     {pressure, "20", 20, Says::Nothing},    // the bottom
     {pressure, "715", 715, Says::Nothing},  // the top
@@ -76,6 +83,7 @@ const Typed table[] = {
     {fan, "62", 62, Says::Nothing},
     {fan, "62%", 62, Says::Nothing},
     {fan, "62 %", 62, Says::Nothing},
+    {fan, "62%\n", 62, Says::Nothing},
     {fan, "62,4", 62, Says::Rounded},
     {fan, "62.4", 62, Says::Rounded},
     {fan, "62,5", 63, Says::Rounded},

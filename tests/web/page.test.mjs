@@ -321,6 +321,18 @@ describe('chart', () => {
     await page.close();
   });
 
+  test('beyond eight device pixels per pixel the chart is drawn at eight, stretched to its place', async () => {
+    const { page } = await openPage({ ...desktop, deviceScaleFactor: 10 });
+    const region = await page.evaluate(() => tessaroDesign.chartRegion);
+    const drawn = await page.evaluate(() => [document.getElementById('chart').width, document.getElementById('chart').height]);
+    assert.deepEqual(drawn, [8 * region.width, 8 * region.height]);
+    // The place of the chart at one device pixel per pixel, here at one window pixel per pixel.
+    const place = referenceChart(15, 124, 1);
+    const box = await elementBox(page, '#chart');
+    assert.deepEqual([box.width, box.height].map(Math.round), [place.width, place.height]);
+    await page.close();
+  });
+
   test('moved to a screen of one device pixel per pixel, the chart is drawn again at that density', unless('deviceScaleChange'), async () => {
     const { page } = await openPage({ ...desktop, deviceScaleFactor: 2 });
     // Emulation raises no density change of its own, so the window's width changes by a pixel as well.

@@ -7,7 +7,7 @@ export function bindExports(wasm) {
   const typed = (read) => (text) => {
     const bytes = new TextEncoder().encode(text);
     const at = wasm._tessaro_typed_text(bytes.length);
-    wasm.HEAPU8.set(bytes, at); // the memory as it stands after the room was made
+    if (at) wasm.HEAPU8.set(bytes, at); // the memory as it stands after the room was made; none for a text too long
     return json(read());
   };
   return {
@@ -30,12 +30,13 @@ export function bindExports(wasm) {
     // in words. Nothing moves.
     propose: typed(() => wasm._tessaro_propose()),
     setDeviceRatio: (ratio) => wasm._tessaro_set_device_ratio(ratio),
-    // R, G, B, A bytes row by row, a view into the module's memory.
+    // R, G, B, A bytes row by row, a view into the module's memory, and the
+    // density they are drawn at.
     chartPixels: () => {
       const width = wasm._tessaro_pixels_width();
       const height = wasm._tessaro_pixels_height();
       const bytes = new Uint8ClampedArray(wasm.HEAPU8.buffer, wasm._tessaro_pixels(), width * height * 4);
-      return { width, height, bytes };
+      return { width, height, bytes, ratio: wasm._tessaro_pixels_ratio() };
     },
     captionLeft: (readOutRight) => wasm._tessaro_caption_left(readOutRight),
   };

@@ -69,6 +69,8 @@ export function makeLayout(stage, chart, design) {
     },
     // Whether the viewport calls for the arrangement for the hand.
     forTheHand: (viewport) => windowScale(viewport, design, coarsePointer().matches) === null,
+    // The density the chart is asked to be drawn at.
+    chartRatio: () => wantedRatio,
     // The element each slider's track bar and step buttons go into, by its role.
     column: (role) => phone.columns[role],
     // The whole page at the viewport's size (read now, unless given) and density.

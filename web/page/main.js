@@ -40,7 +40,7 @@ async function startPage() {
   // reading it there would lay the page out once more.
   const now = () => (staged ? viewportSize() : viewport);
 
-  const showChart = () => chart.show(tessaro.chartPixels());
+  const showChart = () => chart.show(tessaro.chartPixels(), layout.chartRatio());
   const showView = () => {
     const view = tessaro.view();
     labels.show(view);

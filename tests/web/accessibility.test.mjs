@@ -82,7 +82,7 @@ describe('spoken in words', () => {
         assert.doesNotMatch(text ?? '', signs, `${n.role} "${n.name}"`);
     }
     const texts = flat.filter((n) => n.role === 'StaticText' || n.role === 'heading').map((n) => n.name);
-    assert.deepEqual(texts.toSorted(), [
+    assert.deepEqual([...texts].sort(), [
       'Anleitung, Schritt 1, Lüfterstufe in Prozent einstellen, Schieber rechts',
       'Externe Pressung 100 Pascal',
       'Lüfterstufe 99 Prozent',

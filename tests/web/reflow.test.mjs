@@ -7,8 +7,8 @@
 // both sliders without scrolling. Then what a finger does where the page
 // scrolls, and the safe-area insets of a phone with a notch.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
-import { engineName, openPage, unless } from './session.mjs';
+import { describe } from 'node:test';
+import { engineName, openPage, test, unless } from './session.mjs';
 
 const phone = (width, height, zoom = 1) => ({
   width: Math.round(width / zoom),

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The window on the screen it is on, a fixture of its own so that the runs on other screens select it whole.
+class WindowOnScreenFixture : public WindowFixture {};
+
 QRect toQRect(WindowRect r) {
     return {r.left, r.top, r.width, r.height};
 }
@@ -19,7 +22,7 @@ QRect atScale(WindowRect design, double scale) {
 // Run on screens of several sizes and densities (see CMakeLists.txt): the
 // window, frame included, lies inside the screen's available area, showing the
 // whole design at one scale, as large as fits and never above the design's own.
-TEST_F(WindowFixture, ShowsTheWholeDesignOnTheScreenItIsOn) {
+TEST_F(WindowOnScreenFixture, ShowsTheWholeDesignOnTheScreenItIsOn) {
     const QRect available = window->screen()->availableGeometry();
     const QRect outer = window->frameGeometry();
     EXPECT_TRUE(available.contains(outer)) << available.width() << "x" << available.height();
@@ -69,7 +72,7 @@ TEST_F(WindowFixture, ShowsTheWholeDesignOnTheScreenItIsOn) {
 
 // With two screens (see CMakeLists.txt): on the small one it fits that one,
 // back on the large one it is as designed again.
-TEST_F(WindowFixture, FitsAgainOnAnotherScreen) {
+TEST_F(WindowOnScreenFixture, FitsAgainOnAnotherScreen) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() < 2) GTEST_SKIP() << "one screen";
     auto area = [](QScreen* s) { return s->availableGeometry().width() * s->availableGeometry().height(); };

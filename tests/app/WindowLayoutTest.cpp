@@ -5,11 +5,16 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// The window's layout, a fixture of its own so that the runs at other scales select it whole.
+class WindowLayoutFixture : public WindowFixture {};
 
 // Every control of the layout table with its design rectangle, under its name.
 std::vector<std::pair<std::string, QRect>> designed() {
@@ -23,14 +28,20 @@ std::vector<std::pair<std::string, QRect>> designed() {
     return all;
 }
 
-TEST_F(WindowFixture, OpensAtTheTopLeftWithItsCaptionAndDesignSize) {
+TEST_F(WindowLayoutFixture, OpensAtTheTopLeftWithItsCaptionAndDesignSize) {
     EXPECT_EQ(window->windowTitle(), "Zirvel_Utility_Tessaro_Q40_P_V");
     EXPECT_EQ(window->objectName(), "Zirvel_Utility_Tessaro_Q40_P_V");
-    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(1, 1));
+    // At a fractional density Qt rounds the position to whole device pixels and maps it back, which
+    // may land one logical pixel off (1, 1); at whole densities it is exact.
+    const double ratio = window->devicePixelRatioF();
+    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    const QPoint topLeft = window->frameGeometry().topLeft();
+    EXPECT_LE(std::abs(topLeft.x() - 1), slack) << topLeft.x() << " at " << ratio;
+    EXPECT_LE(std::abs(topLeft.y() - 1), slack) << topLeft.y() << " at " << ratio;
     EXPECT_EQ(window->frameGeometry().size(), QSize(957, 657));  // no frame here: all of it is client area
 }
 
-TEST_F(WindowFixture, PlacesEveryControlAtItsDesignPlace) {
+TEST_F(WindowLayoutFixture, PlacesEveryControlAtItsDesignPlace) {
     for (const auto& [name, rect] : designed()) {
         auto* w = window->findChild<QWidget*>(QString::fromStdString(name));
         ASSERT_NE(w, nullptr) << name;
@@ -44,7 +55,7 @@ TEST_F(WindowFixture, PlacesEveryControlAtItsDesignPlace) {
 // Each slider stands beside the chart over its whole height, with its
 // read-out and caption on its right; the flow read-out and its caption stand
 // under the chart, the title and the instructions above it.
-TEST_F(WindowFixture, TheSlidersFlankTheChartWithTheirReadoutsAndTheFlowIsUnderIt) {
+TEST_F(WindowLayoutFixture, TheSlidersFlankTheChartWithTheirReadoutsAndTheFlowIsUnderIt) {
     const QRect chart = window->findChild<QWidget*>("Image1")->geometry();
     const QRect left = slider("TrackBar2")->geometry(), right = slider("TrackBar1")->geometry();
     EXPECT_LE(left.right(), chart.left());
@@ -67,7 +78,7 @@ TEST_F(WindowFixture, TheSlidersFlankTheChartWithTheirReadoutsAndTheFlowIsUnderI
         EXPECT_LE(label(name)->geometry().bottom(), chart.top()) << name;
 }
 
-TEST_F(WindowFixture, LabelsAreSizedToTheirTextInAFontCloseToTheDesign) {
+TEST_F(WindowLayoutFixture, LabelsAreSizedToTheirTextInAFontCloseToTheDesign) {
     for (const auto& [name, rect] : designed()) {
         if (!name.starts_with("Label")) continue;
         QLabel* l = label(name.c_str());
@@ -97,7 +108,7 @@ TEST_F(WindowFixture, LabelsAreSizedToTheirTextInAFontCloseToTheDesign) {
               QString::fromUtf8("Anleitung:  1) L\u00fcfterstufe in Prozent einstellen (Schieber rechts)"));
 }
 
-TEST_F(WindowFixture, AHiddenLabelFitsItsTextWhenShown) {
+TEST_F(WindowLayoutFixture, AHiddenLabelFitsItsTextWhenShown) {
     QLabel* l = label("Label5");  // its text changed many times while hidden
     l->show();
     const QFontMetrics fm(l->font());
@@ -105,7 +116,7 @@ TEST_F(WindowFixture, AHiddenLabelFitsItsTextWhenShown) {
     EXPECT_EQ(l->pos(), QPoint(160, 504));
 }
 
-TEST_F(WindowFixture, TrackBarsAreVerticalWithTheMinimumAtTheTop) {
+TEST_F(WindowLayoutFixture, TrackBarsAreVerticalWithTheMinimumAtTheTop) {
     struct Expect {
         const char* name;
         int minimum, maximum, position;
@@ -124,7 +135,7 @@ TEST_F(WindowFixture, TrackBarsAreVerticalWithTheMinimumAtTheTop) {
     }
 }
 
-TEST_F(WindowFixture, ButtonsAreHiddenAndDisabled) {
+TEST_F(WindowLayoutFixture, ButtonsAreHiddenAndDisabled) {
     for (const char* name : {"Button1", "Button2"}) {
         auto* b = window->findChild<QPushButton*>(name);
         EXPECT_FALSE(b->isVisible()) << name;
@@ -133,7 +144,7 @@ TEST_F(WindowFixture, ButtonsAreHiddenAndDisabled) {
     EXPECT_EQ(window->findChild<QPushButton*>("Button1")->text(), "Calculate");
 }
 
-TEST_F(WindowFixture, NoVisibleControlOverlapsAnotherOrIsClipped) {
+TEST_F(WindowLayoutFixture, NoVisibleControlOverlapsAnotherOrIsClipped) {
     const std::vector<QWidget*> visible = visibleControls();
     ASSERT_EQ(visible.size(), 14u);  // 11 labels, the chart area, two track bars
     EXPECT_TRUE(wholeAndApart(visible));
@@ -144,7 +155,7 @@ TEST_F(WindowFixture, NoVisibleControlOverlapsAnotherOrIsClipped) {
         }
 }
 
-TEST_F(WindowFixture, FocusStartsOnTheFanLevelSliderAndTabGoesToThePressureSlider) {
+TEST_F(WindowLayoutFixture, FocusStartsOnTheFanLevelSliderAndTabGoesToThePressureSlider) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget(), slider("TrackBar1"));

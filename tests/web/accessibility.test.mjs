@@ -4,10 +4,11 @@
 // and under prefers-contrast: more (emulated media features), measured on its pixels.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { launchBrowser } from './browser.mjs';
 import { decodePng } from './png.mjs';
+import { closeQuietly, restartingTest } from './restart.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
 assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
@@ -17,6 +18,15 @@ const desktop = { width: 957, height: 657, deviceScaleFactor: 1 };
 const tablet = { width: 1024, height: 768, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
 let browser;
+// Each check repeated once in a fresh Chromium where Chromium died under it.
+const test = restartingTest({
+  label: 'Chromium',
+  died: async () => (browser ? browser.died() : null),
+  async restart() {
+    await closeQuietly(browser);
+    browser = await launchBrowser();
+  },
+});
 before(async () => {
   browser = await launchBrowser();
 });
@@ -82,7 +92,7 @@ describe('spoken in words', () => {
         assert.doesNotMatch(text ?? '', signs, `${n.role} "${n.name}"`);
     }
     const texts = flat.filter((n) => n.role === 'StaticText' || n.role === 'heading').map((n) => n.name);
-    assert.deepEqual(texts.toSorted(), [
+    assert.deepEqual([...texts].sort(), [
       'Anleitung, Schritt 1, Lüfterstufe in Prozent einstellen, Schieber rechts',
       'Externe Pressung 100 Pascal',
       'Lüfterstufe 99 Prozent',

@@ -55,7 +55,19 @@ export async function launchFirefox() {
   return removingProfile(browser, profile);
 }
 
+// Every browser tells what of it died, if anything: the whole browser, or the
+// process behind one of its pages (puppeteer calls that a page crash).
 function removingProfile(browser, profile) {
+  let crashed = null;
+  const newPage = browser.newPage.bind(browser);
+  browser.newPage = async (...args) => {
+    const page = await newPage(...args);
+    page.on('error', (e) => {
+      crashed ??= `the process of a page crashed (${e.message})`;
+    });
+    return page;
+  };
+  browser.died = () => (browser.connected ? crashed : 'the browser ended');
   const close = browser.close.bind(browser);
   browser.close = async () => {
     try {

@@ -15,6 +15,7 @@
 //   page.setViewport(viewport), page.close()
 //   page.requests, page.errors   what the engine reports, or null where it reports nothing
 //   page.raw                 the puppeteer page, where there is one
+//   engine.died(error)       what of the engine died (its process, a page's), or null
 //   engine.close()
 import { launchBrowser, launchFirefox } from './browser.mjs';
 import { decodePng } from './png.mjs';
@@ -102,6 +103,7 @@ function puppeteerEngine(label, browser) {
         close: () => page.close(),
       };
     },
+    died: () => browser.died(),
     close: () => browser.close(),
   };
 }

@@ -1,9 +1,9 @@
 // Typed values over the read-outs, in one browser engine (TESSARO_ENGINE): by
 // a click, by a tap on a phone, and by Enter on a focused slider.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
+import { describe } from 'node:test';
 import { canvasPixels, referenceProposal } from './reference.mjs';
-import { openPage, unless, waitFor } from './session.mjs';
+import { openPage, test, unless, waitFor } from './session.mjs';
 
 const desktop = { width: 957, height: 657, deviceScaleFactor: 1 };
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };

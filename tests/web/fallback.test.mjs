@@ -6,11 +6,12 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { launchBrowser } from './browser.mjs';
 import { noticesShown } from './notice.mjs';
 import { decodePng } from './png.mjs';
+import { closeQuietly, restartingTest } from './restart.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
 assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
@@ -21,6 +22,15 @@ const viewports = [
 ];
 
 let browser;
+// Each check repeated once in a fresh Chromium where Chromium died under it.
+const test = restartingTest({
+  label: 'Chromium',
+  died: async () => (browser ? browser.died() : null),
+  async restart() {
+    await closeQuietly(browser);
+    browser = await launchBrowser();
+  },
+});
 let workDir;
 before(async () => {
   browser = await launchBrowser();

@@ -4,9 +4,9 @@
 // range the button that cannot move says so and runs nothing.
 import assert from 'node:assert/strict';
 import { dirname } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import { engineCannot, engineLabels } from './engines.mjs';
-import { engineName, openPage, openUrl, pagePath, unless, waitFor } from './session.mjs';
+import { engineName, openPage, openUrl, pagePath, test, unless, waitFor } from './session.mjs';
 import { serveFolder } from './static-server.mjs';
 
 // A phone in the hand, where the step buttons are shown in every engine.

@@ -5,13 +5,13 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, describe, test } from 'node:test';
+import { after, describe } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { engineCannot, engineLabels, launchEngine } from './engines.mjs';
 import { noticesShown } from './notice.mjs';
 import { encodePng } from './png.mjs';
 import { canvasPixels, countDiffering, moveBothSliders, referenceChart, referenceStates } from './reference.mjs';
-import { engineName, openPage as openPageAt, openUrl, pageUrl, pagePath, unless, waitFor } from './session.mjs';
+import { engineName, openPage as openPageAt, openUrl, pagePath, pageUrl, test, unless, waitFor } from './session.mjs';
 
 const desktop = { width: 957, height: 657, deviceScaleFactor: 1 }; // the design size: one pixel per pixel
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };

@@ -5,10 +5,11 @@
 // and browser zoom, which enlarges the text.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { launchEngine } from './engines.mjs';
 import { canvasPixels, countDiffering, moveBothSliders, referenceChart } from './reference.mjs';
+import { closeQuietly, restartingTest } from './restart.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
 assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
@@ -25,6 +26,15 @@ const phones = [
 const readOutIds = ['Label2', 'Label4', 'Label9'];
 
 let engine;
+// Each check repeated once in a fresh Chromium where Chromium died under it.
+const test = restartingTest({
+  label: 'Chromium',
+  died: async () => (engine ? engine.died() : null),
+  async restart() {
+    await closeQuietly(engine);
+    engine = await launchEngine('chromium');
+  },
+});
 before(async () => {
   engine = await launchEngine('chromium');
 });

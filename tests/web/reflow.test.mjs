@@ -8,8 +8,8 @@
 // too; a tablet by mouse in the window's arrangement. Then what a finger does where the page
 // scrolls, and the safe-area insets of a phone with a notch.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
-import { engineName, openPage, unless, waitFor } from './session.mjs';
+import { describe } from 'node:test';
+import { engineName, openPage, test, unless, waitFor } from './session.mjs';
 
 const phone = (width, height, zoom = 1) => ({
   width: Math.round(width / zoom),

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { engineCannot, launchEngine } from './engines.mjs';
+import { engineCannot, engineLabels, launchEngine } from './engines.mjs';
+import { closeQuietly, restartingTest } from './restart.mjs';
 
 export const pagePath = process.env.TESSARO_PAGE;
 assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
@@ -18,6 +19,16 @@ before(async () => {
 });
 after(async () => {
   await engine?.close();
+});
+
+// node:test's test, repeated once on a fresh engine where the engine died under it.
+export const test = restartingTest({
+  label: engineLabels[engineName] ?? engineName,
+  died: async (error) => (engine ? engine.died(error) : null),
+  async restart() {
+    await closeQuietly(engine);
+    engine = await launchEngine(engineName);
+  },
 });
 
 // Skips a test where the engine cannot do what it needs, saying so by name.

@@ -4,9 +4,10 @@
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, before } from 'node:test';
 import { launchBrowser } from './browser.mjs';
 import { noticesShown } from './notice.mjs';
+import { closeQuietly, restartingTest } from './restart.mjs';
 import { serveFolder } from './static-server.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
@@ -15,6 +16,15 @@ const siteDir = join(dirname(pagePath), 'site');
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 let browser;
+// Each check repeated once in a fresh Chromium where Chromium died under it.
+const test = restartingTest({
+  label: 'Chromium',
+  died: async () => (browser ? browser.died() : null),
+  async restart() {
+    await closeQuietly(browser);
+    browser = await launchBrowser();
+  },
+});
 let server;
 before(async () => {
   browser = await launchBrowser();

@@ -1,8 +1,8 @@
 // The step buttons beside the sliders and the focus frame, in one browser
 // engine (TESSARO_ENGINE), where the pointer is a finger and where it is a mouse.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
-import { openPage, unless, waitFor } from './session.mjs';
+import { describe } from 'node:test';
+import { openPage, test, unless, waitFor } from './session.mjs';
 
 // A touch screen large enough to show the window at more than its design size,
 // and a desktop at the design size.

@@ -4,7 +4,7 @@
 // takes its device pixel ratio from GDK_SCALE when it starts: one driver and
 // browser for each ratio a test asks for.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { closeSync, existsSync, mkdtempSync, openSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -91,9 +91,23 @@ export async function launchWebKit(label) {
       if (!browsers.has(ratio)) browsers.set(ratio, startMiniBrowser(display, ratio));
       return (await browsers.get(ratio)).open(url, viewport);
     },
+    // What died: a browser that did not start, a web process or driver that ended, the X server.
+    async died(error) {
+      for (const started of browsers.values()) {
+        let browser;
+        try {
+          browser = await started;
+        } catch (e) {
+          return `its browser did not start (${String(e.message).split('\n')[0]})`;
+        }
+        const why = await browser.died(error);
+        if (why) return why;
+      }
+      return server.exitCode !== null || server.signalCode !== null ? 'its virtual X server ended' : null;
+    },
     async close() {
       try {
-        for (const browser of browsers.values()) await (await browser).close();
+        for (const browser of browsers.values()) await (await browser.catch(() => null))?.close();
       } finally {
         stopServer();
         process.removeListener('exit', stopServer);
@@ -104,10 +118,15 @@ export async function launchWebKit(label) {
 
 async function startMiniBrowser(display, ratio) {
   const port = await freePort();
+  // What the driver, MiniBrowser and WebKit's processes say, kept for when one of them dies.
+  const logDir = mkdtempSync(join(tmpdir(), 'tessaro-webkit-log-'));
+  const logPath = join(logDir, 'driver.log');
+  const log = openSync(logPath, 'a');
   const service = spawn(driverPath, [`--port=${port}`, '--host=127.0.0.1'], {
     env: { ...process.env, DISPLAY: display, GDK_SCALE: String(ratio) },
-    stdio: 'ignore',
+    stdio: ['ignore', log, log],
   });
+  closeSync(log);
   const stop = () => service.kill();
   process.once('exit', stop);
   const base = `http://127.0.0.1:${port}`;
@@ -217,6 +236,30 @@ async function startMiniBrowser(display, ratio) {
         },
       };
     },
+    // A driver that ended, or a session the driver dropped with its page's web process; the
+    // driver's log goes to the test's output.
+    async died(error) {
+      let why = null;
+      const lost = /session deleted|page crash|no such session|invalid session|ECONNREFUSED|ECONNRESET|socket hang up/i;
+      if (service.exitCode !== null || service.signalCode !== null) {
+        why = `WebKitWebDriver ended (${service.signalCode ?? `status ${service.exitCode}`})`;
+      } else if (error?.name === 'NoSuchSessionError' || lost.test(error?.message ?? '')) {
+        // The driver's word for a page whose web process ended.
+        why = `its web process died (${String(error.message).split('\n')[0]})`;
+      } else {
+        try {
+          await Promise.race([driver.executeScript('return 1'), new Promise((r) => setTimeout(r, 10000))]);
+        } catch (e) {
+          if (lost.test(e.message))
+            why = `its web process died (${String(e.message).split('\n')[0]})`;
+        }
+      }
+      if (why) {
+        const said = readFileSync(logPath, 'utf8').trim().split('\n').slice(-20).join('\n');
+        process.stderr.write(`WebKitWebDriver at device pixel ratio ${ratio} said:\n${said || '(nothing)'}\n`);
+      }
+      return why;
+    },
     async close() {
       try {
         await driver.quit();
@@ -224,6 +267,7 @@ async function startMiniBrowser(display, ratio) {
         stop();
         process.removeListener('exit', stop);
         rmSync(frameDir, { recursive: true, force: true });
+        rmSync(logDir, { recursive: true, force: true });
       }
     },
   };

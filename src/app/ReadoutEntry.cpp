@@ -1,5 +1,6 @@
 #include "ReadoutEntry.h"
 
+#include "EntryLook.h"
 #include "EntryTexts.h"
 #include "QtText.h"
 #include "SliderScale.h"
@@ -17,14 +18,10 @@
 
 namespace {
 
-// In design pixels: the message's font, its widest line, the room round its
-// text and its gap to the entry.
+// In design pixels: the message's font, its widest line and the room round its text.
 constexpr int messageFontPixels = 14;
 constexpr int messageWidth = 260;
 constexpr int messageMargin = 2;
-constexpr int messageGap = 4;
-// How long a rounded value's note stays beside the read-out.
-constexpr int noteMs = 5000;
 
 }  // namespace
 
@@ -50,7 +47,7 @@ ReadoutEntry::ReadoutEntry(QWidget* window, std::function<int(int)> designPixels
     message_->hide();
 
     noteTimer_->setSingleShot(true);
-    noteTimer_->setInterval(noteMs);
+    noteTimer_->setInterval(EntryLook::noteMs);
     connect(noteTimer_, &QTimer::timeout, message_, &QWidget::hide);
 }
 
@@ -170,7 +167,7 @@ void ReadoutEntry::say(const QString& text, const QWidget* beside, bool wide) {
     message_->setFont(font);
     message_->setText(text);
     message_->setMargin(designPixels_(messageMargin));
-    const int gap = designPixels_(messageGap);
+    const int gap = designPixels_(EntryLook::gap);
     // One line where it fits, wrapped at the widest line where it does not.
     const int frame = 2 * (message_->frameWidth() + message_->margin());
     const int widest = wide ? window_->width() - 2 * gap : designPixels_(messageWidth);

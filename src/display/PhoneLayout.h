@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignFit.h"
 #include "WindowLayout.h"
 
 #include <array>
@@ -22,7 +23,7 @@ namespace PhoneLayout {
 // Below this share of its design size the window is too small to read or hit.
 inline constexpr int smallestWindowPercent = 75;
 // The window is shown no larger than its design size: browser zoom enlarges it.
-inline constexpr int largestWindowPercent = 100;
+inline constexpr int largestWindowPercent = static_cast<int>(DesignFit::largestScale * 100);
 
 inline constexpr int margin = 8;           // round the screen's edge
 inline constexpr int gap = 8;              // between neighbours

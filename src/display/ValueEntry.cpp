@@ -135,13 +135,12 @@ ValueEntry ValueEntry::read(std::string_view typed, const SliderScale& scale) {
         (number->halves == top && !number->exact))
         return {std::nullopt, 0, false, EntryTexts::outOfRange(scale)};
 
-    // Steps from the bottom, and what is left over in half units: at half a step or more, one up.
-    const long long stepHalves = 2LL * scale.step;
-    const long long above = number->halves - bottom;
-    const long long steps = above / stepHalves + (above % stepHalves >= scale.step ? 1 : 0);
-    const int value = scale.bottomValue() + static_cast<int>(steps) * scale.step;
-    const bool rounded = above % stepHalves != 0 || !number->exact;
-    return {scale.positionOf(value), value, rounded, rounded ? EntryTexts::rounded(scale, value) : ""};
+    // The half units are exact in a double, and what lies beyond them never
+    // reaches the next half step.
+    const int position = scale.nearestPosition(static_cast<double>(number->halves) / 2);
+    const int value = scale.valueAt(position);
+    const bool rounded = number->halves != 2LL * value || !number->exact;
+    return {position, value, rounded, rounded ? EntryTexts::rounded(scale, value) : ""};
 }
 
 TargetFlowEntry TargetFlowEntry::read(std::string_view typed) {

@@ -1,6 +1,7 @@
 // The C functions the page calls. One window per page; a text handed out
 // stays valid until the next call that hands one out.
 #include "Contrast.h"
+#include "EntryLook.h"
 #include "EntryTexts.h"
 #include "JsonWriter.h"
 #include "OperatingPointWindow.h"
@@ -153,6 +154,7 @@ void writeEntries(JsonWriter& json) {
         .value("key", std::string_view(&EntryTexts::targetFlowKey, 1))
         .endObject();
     json.endObject();
+    json.beginObject("entryLook").value("noteMs", EntryLook::noteMs).value("gap", EntryLook::gap).endObject();
 }
 
 // A typed text's room: the page writes the text's bytes there, then has it read.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -83,6 +84,30 @@ TEST(SliderScale, TheNearestPositionToAWholeValue) {
         EXPECT_EQ(pressureScale.valueAt(pressureScale.nearestPosition(c.value)), c.shown) << c.value;
     EXPECT_EQ(fanLevelScale.nearestPosition(61), fanLevelScale.positionOf(61));
     EXPECT_EQ(fanLevelScale.nearestPosition(100), fanLevelScale.minimum);
+}
+
+// Any value, as assistive technology sets one: the nearest step, halfway
+// between two the higher one, beyond the ends the end. Checked against the
+// plain search over every position, at every half unit and just either side.
+TEST(SliderScale, TheNearestPositionToAnyValueIsTheClosestStepHalvesUp) {
+    for (const SliderScale* scale : {&fanLevelScale, &pressureScale}) {
+        const auto closest = [&](double wanted) {
+            int best = scale->maximum;
+            for (int p = scale->maximum; p >= scale->minimum; --p)
+                if (std::abs(scale->valueAt(p) - wanted) <= std::abs(scale->valueAt(best) - wanted)) best = p;
+            return best;
+        };
+        for (int halves = 2 * scale->bottomValue() - 4; halves <= 2 * scale->topValue() + 4; ++halves)
+            for (const double v :
+                 {halves / 2.0, std::nextafter(halves / 2.0, -1e9), std::nextafter(halves / 2.0, 1e9)})
+                ASSERT_EQ(scale->nearestPosition(v), closest(v)) << scale->unit << ' ' << v;
+    }
+    const struct {
+        double value;
+        int shown;
+    } cases[] = {{22.5, 25}, {22.499999, 20}, {-1e300, 20}, {1e300, 715}, {-0.0, 20}, {712.5, 715}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pressureScale.valueAt(pressureScale.nearestPosition(c.value)), c.shown) << c.value;
 }
 
 // No sign a screen reader would spell out, and every unit in words.

@@ -1,16 +1,12 @@
 import { px } from './css.js';
 import { shownText } from './labels.js';
 
-// How long a rounded value's note stays beside its read-out, in ms.
-const noteMs = 5000;
 // The smallest text a phone types into without zooming the page, in CSS pixels.
 const smallestTypedText = 16;
 // In CSS pixels: the narrowest a proposal's note is set beside the read-outs,
 // and the least height it keeps where a page zoomed far in leaves no room.
 const narrowestNote = 120;
 const smallestNote = 48;
-// Room between the message, the entry or read-out above it and the screen's edge, in CSS pixels.
-const gap = 4;
 
 // Typed values over the sliders' read-outs. A click or tap on a read-out, or
 // Enter on its slider, opens an entry holding the slider's value, selected,
@@ -29,6 +25,8 @@ const gap = 4;
 // heard through `announce(words, withFlow)`, with the units in words, after a
 // proposal with the flow it leads to.
 export function makeEntry(design, readEntry, sliders, propose, announce) {
+  // How long a rounded value's note stays; the room between a message, what it is beside and the screen's edge.
+  const { noteMs, gap } = design.entryLook;
   const box = document.createElement('div');
   box.className = 'value-entry';
   box.hidden = true;

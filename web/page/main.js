@@ -6,7 +6,8 @@ import { loadFonts } from './fonts.js';
 import { makeLabels } from './labels.js';
 import { makeLayout, viewportSize, watchViewport } from './layout.js';
 import { fileIsWhole, markReady, startModule } from './notice.js';
-import { applyTrackBarLook, makeTrackBar } from './trackBar.js';
+import { makeTrackBar } from './trackBar.js';
+import { applyTrackBarLook } from './trackBarLook.js';
 
 // The window in the browser: the controls are laid out from the design data
 // the C++ side hands over; each slider change runs the same C++ handler as the

@@ -75,13 +75,12 @@ void ReadoutEntry::open(TrackBar* bar) {
     showOver(open_->readout, open_->entryName, QString::number(open_->scale->valueAt(bar->value())));
 }
 
-// Holding the flow as the read-out shows it, without its unit.
 void ReadoutEntry::openTarget(TrackBar* from) {
     if (!target_) return;
     close(false);
     targetFrom_ = from ? from : target_->fanLevel;
-    const QString flow = target_->readout->text();
-    showOver(target_->readout, target_->entryName, flow.left(flow.indexOf(QLatin1Char('m'))));
+    const std::string flow = target_->readout->text().toStdString();
+    showOver(target_->readout, target_->entryName, toQString(TargetFlowEntry::startText(flow)));
 }
 
 void ReadoutEntry::showOver(const QLabel* readout, const QString& name, const QString& text) {
@@ -111,9 +110,10 @@ void ReadoutEntry::enter() {
     if (!open_) return;
     const ValueEntry entry = ValueEntry::read(edit_->text().toStdString(), *open_->scale);
     const QString message = toQString(entry.message);
+    const QString spoken = toQString(entry.spokenMessage);
     if (!entry.position) {
         say(message, edit_);
-        edit_->setAccessibleDescription(message);  // spoken: the entry keeps the focus
+        edit_->setAccessibleDescription(spoken);  // heard: the entry keeps the focus
         edit_->selectAll();
         return;
     }
@@ -125,7 +125,7 @@ void ReadoutEntry::enter() {
         say(message, readout);
         noteTimer_->start();
         // Heard with the new flow as the focus lands on the slider; the next move describes it anew.
-        bar->setAccessibleDescription(message + QStringLiteral(", ") + bar->accessibleDescription());
+        bar->setAccessibleDescription(spoken + QStringLiteral(", ") + bar->accessibleDescription());
     }
 }
 

@@ -88,7 +88,7 @@ async function startPage() {
   await nextTask();
   const announceNote = (note, withFlow) =>
     announcer.say([note, withFlow && tessaro.view().spoken[design.roles.flowReadOut]]);
-  const entry = makeEntry(design, tessaro.readEntry, bySliderRole, tessaro.propose, announceNote);
+  const entry = makeEntry(design, tessaro.readEntry, bySliderRole, tessaro.propose, announceNote, tessaro.targetStart);
 
   const relayout = () => {
     layout.all();

@@ -29,8 +29,10 @@ struct SliderScale {
     constexpr int nearestPosition(double value) const {
         if (!(value > bottomValue())) return maximum;  // below, or not a number
         if (value >= topValue()) return minimum;
-        // Whole half units above the bottom (doubling is exact): from here on only whole numbers.
-        const long long above = static_cast<long long>(2 * value) - 2LL * bottomValue();
+        // Whole half units, rounded down (doubling is exact): from here on only whole numbers.
+        long long halves = static_cast<long long>(2 * value);
+        if (static_cast<double>(halves) > 2 * value) --halves;  // below zero the cast rounds up
+        const long long above = halves - 2LL * bottomValue();
         const long long stepHalves = 2LL * step;
         const long long steps = above / stepHalves + (above % stepHalves >= step ? 1 : 0);
         return positionOf(bottomValue() + static_cast<int>(steps) * step);

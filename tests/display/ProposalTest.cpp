@@ -99,9 +99,11 @@ TEST(SliderScale, TheNearestPositionToAWholeValue) {
 
 // Any value, as assistive technology sets one: the nearest step, halfway
 // between two the higher one, beyond the ends the end. Checked against the
-// plain search over every position, at every half unit and just either side.
+// plain search over every position, at every half unit and just either side,
+// on a scale across zero as well.
 TEST(SliderScale, TheNearestPositionToAnyValueIsTheClosestStepHalvesUp) {
-    for (const SliderScale* scale : {&fanLevelScale, &pressureScale}) {
+    constexpr SliderScale acrossZero{0, 10, 5, 25, 5, "Pa"};  // 25 down to -25
+    for (const SliderScale* scale : {&fanLevelScale, &pressureScale, &acrossZero}) {
         const auto closest = [&](double wanted) {
             int best = scale->maximum;
             for (int p = scale->maximum; p >= scale->minimum; --p)

@@ -1,5 +1,6 @@
 #include "ReadoutEntry.h"
 
+#include "EntryLook.h"
 #include "EntryTexts.h"
 #include "QtText.h"
 #include "SliderScale.h"
@@ -17,14 +18,10 @@
 
 namespace {
 
-// In design pixels: the message's font, its widest line, the room round its
-// text and its gap to the entry.
+// In design pixels: the message's font, its widest line and the room round its text.
 constexpr int messageFontPixels = 14;
 constexpr int messageWidth = 260;
 constexpr int messageMargin = 2;
-constexpr int messageGap = 4;
-// How long a rounded value's note stays beside the read-out.
-constexpr int noteMs = 5000;
 
 }  // namespace
 
@@ -50,7 +47,7 @@ ReadoutEntry::ReadoutEntry(QWidget* window, std::function<int(int)> designPixels
     message_->hide();
 
     noteTimer_->setSingleShot(true);
-    noteTimer_->setInterval(noteMs);
+    noteTimer_->setInterval(EntryLook::noteMs);
     connect(noteTimer_, &QTimer::timeout, message_, &QWidget::hide);
 }
 
@@ -78,13 +75,12 @@ void ReadoutEntry::open(TrackBar* bar) {
     showOver(open_->readout, open_->entryName, QString::number(open_->scale->valueAt(bar->value())));
 }
 
-// Holding the flow as the read-out shows it, without its unit.
 void ReadoutEntry::openTarget(TrackBar* from) {
     if (!target_) return;
     close(false);
     targetFrom_ = from ? from : target_->fanLevel;
-    const QString flow = target_->readout->text();
-    showOver(target_->readout, target_->entryName, flow.left(flow.indexOf(QLatin1Char('m'))));
+    const std::string flow = target_->readout->text().toStdString();
+    showOver(target_->readout, target_->entryName, toQString(TargetFlowEntry::startText(flow)));
 }
 
 void ReadoutEntry::showOver(const QLabel* readout, const QString& name, const QString& text) {
@@ -114,9 +110,10 @@ void ReadoutEntry::enter() {
     if (!open_) return;
     const ValueEntry entry = ValueEntry::read(edit_->text().toStdString(), *open_->scale);
     const QString message = toQString(entry.message);
+    const QString spoken = toQString(entry.spokenMessage);
     if (!entry.position) {
         say(message, edit_);
-        edit_->setAccessibleDescription(message);  // spoken: the entry keeps the focus
+        edit_->setAccessibleDescription(spoken);  // heard: the entry keeps the focus
         edit_->selectAll();
         return;
     }
@@ -128,7 +125,7 @@ void ReadoutEntry::enter() {
         say(message, readout);
         noteTimer_->start();
         // Heard with the new flow as the focus lands on the slider; the next move describes it anew.
-        bar->setAccessibleDescription(message + QStringLiteral(", ") + bar->accessibleDescription());
+        bar->setAccessibleDescription(spoken + QStringLiteral(", ") + bar->accessibleDescription());
     }
 }
 
@@ -170,7 +167,7 @@ void ReadoutEntry::say(const QString& text, const QWidget* beside, bool wide) {
     message_->setFont(font);
     message_->setText(text);
     message_->setMargin(designPixels_(messageMargin));
-    const int gap = designPixels_(messageGap);
+    const int gap = designPixels_(EntryLook::gap);
     // One line where it fits, wrapped at the widest line where it does not.
     const int frame = 2 * (message_->frameWidth() + message_->margin());
     const int widest = wide ? window_->width() - 2 * gap : designPixels_(messageWidth);

@@ -5,6 +5,7 @@
 #include <functional>
 
 class TrackBarStyle;
+struct SliderScale;
 
 // A vertical slider with its minimum at the top, a tick on the right at every
 // position, one position per arrow key and two per page key; Left moves as Up,
@@ -21,9 +22,8 @@ public:
     // Its thumb with the window's design at a scale.
     void setScale(double scale);
 
-    // The value a position stands for, and its unit, for assistive technology.
-    std::function<int(int)> shownValue;
-    QString unit;
+    // What its positions stand for, for assistive technology; none: the positions themselves.
+    const SliderScale* valueScale = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

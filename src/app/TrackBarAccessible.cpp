@@ -1,5 +1,6 @@
 #include "TrackBarAccessible.h"
 
+#include "SliderScale.h"
 #include "SpokenTexts.h"
 #include "TrackBar.h"
 
@@ -20,7 +21,7 @@ TrackBar* TrackBarAccessible::bar() const {
 }
 
 int TrackBarAccessible::shown(int position) const {
-    return bar()->shownValue ? bar()->shownValue(position) : position;
+    return bar()->valueScale ? bar()->valueScale->valueAt(position) : position;
 }
 
 void* TrackBarAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -31,7 +32,8 @@ void* TrackBarAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString TrackBarAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value)
         return QString::fromStdString(
-            SpokenTexts::withUnit(currentValue().toInt(), bar()->unit.toStdString()));
+            SpokenTexts::withUnit(currentValue().toInt(),
+                                  bar()->valueScale ? std::string(bar()->valueScale->unit) : std::string()));
     return QAccessibleWidget::text(t);
 }
 
@@ -44,14 +46,9 @@ QVariant TrackBarAccessible::currentValue() const {
 void TrackBarAccessible::setCurrentValue(const QVariant& value) {
     const double asked = value.toDouble();
     if (std::isnan(asked)) return;
-    const double wanted = std::clamp(asked, minimumValue().toDouble(), maximumValue().toDouble());
-    int best = bar()->minimum();
-    for (int p = bar()->minimum(); p <= bar()->maximum(); ++p) {
-        const double distance = std::abs(shown(p) - wanted);
-        const double bestDistance = std::abs(shown(best) - wanted);
-        if (distance < bestDistance || (distance == bestDistance && shown(p) > shown(best))) best = p;
-    }
-    bar()->moveAsByKey(best);
+    bar()->moveAsByKey(bar()->valueScale ? bar()->valueScale->nearestPosition(asked)
+                                         : static_cast<int>(std::lround(std::clamp(
+                                               asked, double(bar()->minimum()), double(bar()->maximum())))));
 }
 
 QVariant TrackBarAccessible::maximumValue() const {

@@ -21,13 +21,9 @@ void WindowAccessibility::installFactories() {
 WindowAccessibility::WindowAccessibility(const Controls& controls) : c_(controls) {}
 
 void WindowAccessibility::describe() {
-    c_.fanLevelSlider->shownValue = [](int position) { return fanLevelFromPosition(position); };
-    c_.fanLevelSlider->unit = toQString(fanLevelScale.unit);
+    c_.fanLevelSlider->valueScale = &fanLevelScale;
     c_.fanLevelSlider->setAccessibleName(toQString(SpokenTexts::fanLevelSliderName));
-    c_.pressureSlider->shownValue = [](int position) {
-        return static_cast<int>(pressureFromPosition(position));
-    };
-    c_.pressureSlider->unit = toQString(pressureScale.unit);
+    c_.pressureSlider->valueScale = &pressureScale;
     c_.pressureSlider->setAccessibleName(toQString(SpokenTexts::pressureSliderName));
     c_.fanLevelReadout->setAccessibleDescription(toQString(SpokenTexts::fanLevelReadoutDescription));
     c_.pressureReadout->setAccessibleDescription(toQString(SpokenTexts::pressureReadoutDescription));

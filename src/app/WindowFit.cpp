@@ -1,5 +1,7 @@
 #include "WindowFit.h"
 
+#include "DesignFit.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,9 +10,8 @@ namespace WindowFit {
 double scaleFor(QSize design, QSize frame, QSize available) {
     if (design.isEmpty() || available.isEmpty()) return 1;
     const QSize room = available - frame;
-    const double across = static_cast<double>(room.width()) / design.width();
-    const double down = static_cast<double>(room.height()) / design.height();
-    return std::clamp(std::min(across, down), 0.1, 1.0);  // a screen too small for any scale gets a tenth
+    const double fit = DesignFit::fitted(design.width(), design.height(), room.width(), room.height());
+    return std::clamp(fit, 0.1, DesignFit::largestScale);  // a screen too small for any scale gets a tenth
 }
 
 int scaled(int designPixels, double scale) {

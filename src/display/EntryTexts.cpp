@@ -7,36 +7,6 @@ namespace EntryTexts {
 
 namespace {
 
-std::string withUnit(int value, const SliderScale& scale) {
-    return std::to_string(value) + " " + std::string(scale.unit);
-}
-
-}  // namespace
-
-std::string allowed(const SliderScale& scale) {
-    std::string text = std::to_string(scale.bottomValue()) + " bis " + withUnit(scale.topValue(), scale);
-    if (scale.step != 1) text += ", in Schritten von " + withUnit(scale.step, scale);
-    return text;
-}
-
-std::string empty(const SliderScale& scale) {
-    return "Bitte einen Wert eingeben: " + allowed(scale);
-}
-
-std::string notANumber(const SliderScale& scale) {
-    return "Keine Zahl. Möglich sind " + allowed(scale);
-}
-
-std::string outOfRange(const SliderScale& scale) {
-    return "Außerhalb des Bereichs. Möglich sind " + allowed(scale);
-}
-
-std::string rounded(const SliderScale& scale, int value) {
-    return "Auf " + withUnit(value, scale) + " gerundet";
-}
-
-namespace {
-
 // One wording for the eye and the ear: a number with its unit as the window
 // writes it or in words, and the signs between the parts or a pause.
 struct Voice {
@@ -54,6 +24,60 @@ template <class Words>
 Said said(Words words) {
     return {words(Voice{false}), words(Voice{true})};
 }
+
+// What a slider takes, in either voice.
+std::string allowedIn(const Voice& v, const SliderScale& scale) {
+    std::string text = std::to_string(scale.bottomValue()) + " bis " + v.amount(scale.topValue(), scale.unit);
+    if (scale.step != 1) text += ", in Schritten von " + v.amount(scale.step, scale.unit);
+    return text;
+}
+
+}  // namespace
+
+Said allowedSaid(const SliderScale& scale) {
+    return said([&](const Voice& v) { return allowedIn(v, scale); });
+}
+
+Said emptySaid(const SliderScale& scale) {
+    return said([&](const Voice& v) {
+        return "Bitte einen Wert eingeben" + std::string(v.colon()) + allowedIn(v, scale);
+    });
+}
+
+Said notANumberSaid(const SliderScale& scale) {
+    return said([&](const Voice& v) { return "Keine Zahl. Möglich sind " + allowedIn(v, scale); });
+}
+
+Said outOfRangeSaid(const SliderScale& scale) {
+    return said(
+        [&](const Voice& v) { return "Außerhalb des Bereichs. Möglich sind " + allowedIn(v, scale); });
+}
+
+Said roundedSaid(const SliderScale& scale, int value) {
+    return said([&](const Voice& v) { return "Auf " + v.amount(value, scale.unit) + " gerundet"; });
+}
+
+std::string allowed(const SliderScale& scale) {
+    return allowedSaid(scale).shown;
+}
+
+std::string empty(const SliderScale& scale) {
+    return emptySaid(scale).shown;
+}
+
+std::string notANumber(const SliderScale& scale) {
+    return notANumberSaid(scale).shown;
+}
+
+std::string outOfRange(const SliderScale& scale) {
+    return outOfRangeSaid(scale).shown;
+}
+
+std::string rounded(const SliderScale& scale, int value) {
+    return roundedSaid(scale, value).shown;
+}
+
+namespace {
 
 std::string targetAllowedIn(const Voice& v) {
     return "ein Volumenstrom über " + v.amount(0, Units::flow);

@@ -18,23 +18,29 @@ inline constexpr std::string_view targetFlowEntryName = "Soll-Volumenstrom in Ku
 // The key on either slider that opens the target flow's entry: V, for Volumenstrom.
 inline constexpr char targetFlowKey = 'V';
 
-// What the slider takes: "20 bis 715 Pa, in Schritten von 5 Pa", "15 bis 99 %".
-std::string allowed(const SliderScale& scale);
-
-// Why a text moves nothing, each naming what is allowed.
-std::string empty(const SliderScale& scale);
-std::string notANumber(const SliderScale& scale);
-std::string outOfRange(const SliderScale& scale);
-
-// A value between two steps, taken to the nearest: "Auf 135 Pa gerundet".
-std::string rounded(const SliderScale& scale, int value);
-
-// What a message of the target flow's entry says: as shown, and for the ear
-// with the units in words and no signs, from the same words.
+// What a message of an entry says: as shown, and for the ear with the units
+// in words and no signs, from the same words.
 struct Said {
     std::string shown, spoken;
     bool operator==(const Said&) const = default;
 };
+
+// What the slider takes: "20 bis 715 Pa, in Schritten von 5 Pa", "15 bis 99 %";
+// heard "20 bis 715 Pascal, in Schritten von 5 Pascal".
+Said allowedSaid(const SliderScale& scale);
+std::string allowed(const SliderScale& scale);  // as shown
+
+// Why a text moves nothing, each naming what is allowed; each as shown.
+Said emptySaid(const SliderScale& scale);
+Said notANumberSaid(const SliderScale& scale);
+Said outOfRangeSaid(const SliderScale& scale);
+std::string empty(const SliderScale& scale);
+std::string notANumber(const SliderScale& scale);
+std::string outOfRange(const SliderScale& scale);
+
+// A value between two steps, taken to the nearest: "Auf 135 Pa gerundet"; and as shown.
+Said roundedSaid(const SliderScale& scale, int value);
+std::string rounded(const SliderScale& scale, int value);
 
 // What the entry for a target flow takes: "ein Volumenstrom über 0 m3/h".
 std::string targetAllowed();

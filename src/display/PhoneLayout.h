@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignFit.h"
 #include "StepButtons.h"
 #include "WindowLayout.h"
 
@@ -25,7 +26,7 @@ namespace PhoneLayout {
 // Below this share of its design size the window is too small to read or hit.
 inline constexpr int smallestWindowPercent = 75;
 // The window is shown no larger than its design size: browser zoom enlarges it.
-inline constexpr int largestWindowPercent = 100;
+inline constexpr int largestWindowPercent = static_cast<int>(DesignFit::largestScale * 100);
 
 // Where the pointer is a finger, the window's arrangement is kept only at a
 // scale that leaves each of its controls (track bars, step buttons) at least

@@ -22,14 +22,20 @@ struct SliderScale {
         return (valueAtZero - value) % step == 0 && positionOf(value) >= minimum &&
                positionOf(value) <= maximum;
     }
-    // The position whose value lies nearest to a whole `value`, halfway between
-    // two to the higher one, held to the range.
-    constexpr int nearestPosition(int value) const {
-        if (value <= bottomValue()) return maximum;
+    // The position whose value lies nearest to `value`, halfway between two to
+    // the higher one, held to the range: the one rule for a typed value, a
+    // value set by assistive technology and a proposal alike. Counted in half
+    // units, so a value exactly halfway is never lost to a rounding error.
+    constexpr int nearestPosition(double value) const {
+        if (!(value > bottomValue())) return maximum;  // below, or not a number
         if (value >= topValue()) return minimum;
-        const int above = value - bottomValue();
-        const int steps = above / step + (2 * (above % step) >= step ? 1 : 0);
-        return positionOf(bottomValue() + steps * step);
+        // Whole half units, rounded down (doubling is exact): from here on only whole numbers.
+        long long halves = static_cast<long long>(2 * value);
+        if (static_cast<double>(halves) > 2 * value) --halves;  // below zero the cast rounds up
+        const long long above = halves - 2LL * bottomValue();
+        const long long stepHalves = 2LL * step;
+        const long long steps = above / stepHalves + (above % stepHalves >= step ? 1 : 0);
+        return positionOf(bottomValue() + static_cast<int>(steps) * step);
     }
     constexpr int topValue() const { return valueAt(minimum); }
     constexpr int bottomValue() const { return valueAt(maximum); }

@@ -129,22 +129,26 @@ std::optional<Halves> parse(std::string_view text) {
 
 ValueEntry ValueEntry::read(std::string_view typed, const SliderScale& scale) {
     const std::string_view text = trimmed(typed);
-    if (text.empty()) return {std::nullopt, 0, false, EntryTexts::empty(scale)};
+    const auto refused = [](const EntryTexts::Said& why) {
+        return ValueEntry{std::nullopt, 0, false, why.shown, why.spoken};
+    };
+    if (text.empty()) return refused(EntryTexts::emptySaid(scale));
     const auto number = parse(withoutUnit(text, scale.unit));
-    if (!number) return {std::nullopt, 0, false, EntryTexts::notANumber(scale)};
+    if (!number) return refused(EntryTexts::notANumberSaid(scale));
 
     const long long bottom = 2LL * scale.bottomValue(), top = 2LL * scale.topValue();
     if (number->negative || number->huge || number->halves < bottom || number->halves > top ||
         (number->halves == top && !number->exact))
-        return {std::nullopt, 0, false, EntryTexts::outOfRange(scale)};
+        return refused(EntryTexts::outOfRangeSaid(scale));
 
-    // Steps from the bottom, and what is left over in half units: at half a step or more, one up.
-    const long long stepHalves = 2LL * scale.step;
-    const long long above = number->halves - bottom;
-    const long long steps = above / stepHalves + (above % stepHalves >= scale.step ? 1 : 0);
-    const int value = scale.bottomValue() + static_cast<int>(steps) * scale.step;
-    const bool rounded = above % stepHalves != 0 || !number->exact;
-    return {scale.positionOf(value), value, rounded, rounded ? EntryTexts::rounded(scale, value) : ""};
+    // The half units are exact in a double, and what lies beyond them never
+    // reaches the next half step.
+    const int position = scale.nearestPosition(static_cast<double>(number->halves) / 2);
+    const int value = scale.valueAt(position);
+    const bool rounded = number->halves != 2LL * value || !number->exact;
+    if (!rounded) return {position, value, false, {}, {}};
+    const EntryTexts::Said note = EntryTexts::roundedSaid(scale, value);
+    return {position, value, true, note.shown, note.spoken};
 }
 
 TargetFlowEntry TargetFlowEntry::read(std::string_view typed) {
@@ -162,4 +166,8 @@ TargetFlowEntry TargetFlowEntry::read(std::string_view typed) {
     const std::int64_t whole = n->halves / 2;
     const bool fraction = n->halves % 2 != 0 || !n->exact;
     return {whole + (fraction ? 1 : 0), n->digits, {}};
+}
+
+std::string_view TargetFlowEntry::startText(std::string_view readout) {
+    return withoutUnit(trimmed(readout), Units::flow);
 }

@@ -15,6 +15,7 @@ struct ValueEntry {
     int value = 0;                // what the position stands for
     bool rounded = false;         // the typed value lay between two steps
     std::string message;          // German; empty for a value on a step
+    std::string spokenMessage;    // the same for the ear, the unit in words
 
     // The text a user typed (UTF-8) for the slider of `scale`: a whole number
     // or a decimal with a comma or a point, blanks or a pasted line break
@@ -36,4 +37,6 @@ struct TargetFlowEntry {
     // comma or a point, blanks around it, "m3/h" or "m³/h" after it or not.
     // It must lie above 0; a fraction asks for the next whole number.
     static TargetFlowEntry read(std::string_view typed);
+    // What the entry opens holding: the flow as its read-out shows it ("290m3/h"), without the unit.
+    static std::string_view startText(std::string_view readout);
 };

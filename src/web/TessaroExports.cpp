@@ -1,6 +1,7 @@
 // The C functions the page calls. One window per page; a text handed out
 // stays valid until the next call that hands one out.
 #include "Contrast.h"
+#include "EntryLook.h"
 #include "EntryTexts.h"
 #include "JsonWriter.h"
 #include "OperatingPointWindow.h"
@@ -149,7 +150,7 @@ void writeEntries(JsonWriter& json) {
         json.beginObject(role)
             .value("readOut", readOut)
             .value("name", name)
-            .value("allowed", EntryTexts::allowed(design->scale))
+            .value("allowed", EntryTexts::allowedSaid(design->scale).spoken)  // heard, never shown
             .endObject();
     // The target flow over the flow read-out, opened by its key from either slider.
     json.beginObject("flow")
@@ -159,6 +160,7 @@ void writeEntries(JsonWriter& json) {
         .value("key", std::string_view(&EntryTexts::targetFlowKey, 1))
         .endObject();
     json.endObject();
+    json.beginObject("entryLook").value("noteMs", EntryLook::noteMs).value("gap", EntryLook::gap).endObject();
 }
 
 // A typed text's room: the page writes the text's bytes there, then has it read.
@@ -175,7 +177,10 @@ const char* readEntry(const SliderScale& scale) {
     JsonWriter json;
     json.beginObject();
     if (entry.position) json.value("position", *entry.position).value("value", entry.value);
-    json.value("rounded", entry.rounded).value("message", entry.message).endObject();
+    json.value("rounded", entry.rounded)
+        .value("message", entry.message)
+        .value("spokenMessage", entry.spokenMessage)
+        .endObject();
     return handOut(json.str());
 }
 
@@ -344,6 +349,15 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_read_fan_level_entry() {
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_read_pressure_entry() {
     return readEntry(WindowLayout::trackBar2.scale);
+}
+
+// What the target flow's entry opens holding: the flow the read-out shows, without its unit.
+EMSCRIPTEN_KEEPALIVE const char* tessaro_target_start() {
+    JsonWriter json;
+    json.beginObject()
+        .value("text", TargetFlowEntry::startText(window().view().labels.text(WindowLayout::flowReadout)))
+        .endObject();
+    return handOut(json.str());
 }
 
 // What the typed text comes to as a target flow at the sliders' operating

@@ -129,7 +129,8 @@ TEST_F(ReadoutEntryFixture, ARejectedTextLeavesTheStateAndSaysWhy) {
     const Shown before = shown(*window);
     for (const char* typed : {"900", "abc", " "}) {
         SCOPED_TRACE(typed);
-        const std::string why = ValueEntry::read(typed, pressureScale).message;
+        const ValueEntry read = ValueEntry::read(typed, pressureScale);
+        const std::string why = read.message;
         if (!edit()->isVisible()) QTest::mouseDClick(label("Label4"), Qt::LeftButton);
         QTest::keyClicks(edit(), QString::fromUtf8(typed));
         QTest::keyClick(edit(), Qt::Key_Return);
@@ -139,7 +140,8 @@ TEST_F(ReadoutEntryFixture, ARejectedTextLeavesTheStateAndSaysWhy) {
         EXPECT_EQ(edit()->selectedText(), edit()->text());
         EXPECT_TRUE(message()->isVisible());
         EXPECT_EQ(message()->text().toStdString(), why);
-        EXPECT_EQ(edit()->accessibleDescription().toStdString(), why);  // spoken on the focused entry
+        // Heard on the focused entry, the unit in words.
+        EXPECT_EQ(edit()->accessibleDescription().toStdString(), read.spokenMessage);
         EXPECT_TRUE(window->rect().contains(message()->geometry()));
         EXPECT_FALSE(message()->geometry().intersects(edit()->geometry()));
     }
@@ -156,7 +158,8 @@ TEST_F(ReadoutEntryFixture, ARoundedValueIsSaidBesideTheReadoutUntilTheSliderMov
     EXPECT_EQ(text("Label4"), "135Pa");
     ASSERT_TRUE(message()->isVisible());
     EXPECT_EQ(message()->text().toStdString(), EntryTexts::rounded(pressureScale, 135));
-    EXPECT_TRUE(slider("TrackBar2")->accessibleDescription().startsWith(message()->text()));
+    EXPECT_TRUE(
+        slider("TrackBar2")->accessibleDescription().startsWith(QStringLiteral("Auf 135 Pascal gerundet, ")));
     QTest::keyClick(slider("TrackBar2"), Qt::Key_Up);
     EXPECT_FALSE(message()->isVisible());
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -73,6 +74,17 @@ TEST(TargetFlowEntry, ReadsTheTypedTargetOrSaysWhyNot) {
     }
 }
 
+// The entry opens holding the flow as its read-out shows it, the unit left
+// off, and what it holds reads back as that flow: beyond a curve's end too.
+TEST(TargetFlowEntry, OpensHoldingTheShownFlowWithoutItsUnit) {
+    const struct {
+        const char* readout;
+        std::string_view start;
+    } cases[] = {{"290m3/h", "290"}, {"-12m3/h", "-12"}, {"0m3/h", "0"}, {"1234567m3/h", "1234567"}};
+    for (const auto& c : cases) EXPECT_EQ(TargetFlowEntry::startText(c.readout), c.start) << c.readout;
+    EXPECT_EQ(TargetFlowEntry::read(TargetFlowEntry::startText("290m3/h")).target, 290);
+}
+
 // The pressure slider's step nearest a predicted pressure: 5 Pa steps, held to 20..715 Pa.
 TEST(SliderScale, TheNearestPositionToAWholeValue) {
     const struct {
@@ -83,6 +95,32 @@ TEST(SliderScale, TheNearestPositionToAWholeValue) {
         EXPECT_EQ(pressureScale.valueAt(pressureScale.nearestPosition(c.value)), c.shown) << c.value;
     EXPECT_EQ(fanLevelScale.nearestPosition(61), fanLevelScale.positionOf(61));
     EXPECT_EQ(fanLevelScale.nearestPosition(100), fanLevelScale.minimum);
+}
+
+// Any value, as assistive technology sets one: the nearest step, halfway
+// between two the higher one, beyond the ends the end. Checked against the
+// plain search over every position, at every half unit and just either side,
+// on a scale across zero as well.
+TEST(SliderScale, TheNearestPositionToAnyValueIsTheClosestStepHalvesUp) {
+    constexpr SliderScale acrossZero{0, 10, 5, 25, 5, "Pa"};  // 25 down to -25
+    for (const SliderScale* scale : {&fanLevelScale, &pressureScale, &acrossZero}) {
+        const auto closest = [&](double wanted) {
+            int best = scale->maximum;
+            for (int p = scale->maximum; p >= scale->minimum; --p)
+                if (std::abs(scale->valueAt(p) - wanted) <= std::abs(scale->valueAt(best) - wanted)) best = p;
+            return best;
+        };
+        for (int halves = 2 * scale->bottomValue() - 4; halves <= 2 * scale->topValue() + 4; ++halves)
+            for (const double v :
+                 {halves / 2.0, std::nextafter(halves / 2.0, -1e9), std::nextafter(halves / 2.0, 1e9)})
+                ASSERT_EQ(scale->nearestPosition(v), closest(v)) << scale->unit << ' ' << v;
+    }
+    const struct {
+        double value;
+        int shown;
+    } cases[] = {{22.5, 25}, {22.499999, 20}, {-1e300, 20}, {1e300, 715}, {-0.0, 20}, {712.5, 715}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pressureScale.valueAt(pressureScale.nearestPosition(c.value)), c.shown) << c.value;
 }
 
 // No sign a screen reader would spell out, and every unit in words.
@@ -114,6 +152,32 @@ TEST(ProposalTexts, ShownWithTheUnitsAndHeardInWords) {
     }
     EXPECT_NE(EntryTexts::noOperatingPoint().shown.find("Lüfterstufe und gemessene Pressung"),
               std::string::npos);
+}
+
+// A slider entry's messages: shown with the signs, heard with the same words
+// and the units in words.
+TEST(ValueEntryTexts, ShownWithTheUnitsAndHeardInWords) {
+    const struct {
+        const SliderScale* scale;
+        const char* typed;
+        const char* spoken;
+    } cases[] = {
+        {&pressureScale, "137", "Auf 135 Pascal gerundet"},
+        {&fanLevelScale, "62,4", "Auf 62 Prozent gerundet"},
+        {&pressureScale, "900",
+         "Außerhalb des Bereichs. Möglich sind 20 bis 715 Pascal, in Schritten von 5 Pascal"},
+        {&fanLevelScale, "abc", "Keine Zahl. Möglich sind 15 bis 99 Prozent"},
+        {&pressureScale, " ", "Bitte einen Wert eingeben, 20 bis 715 Pascal, in Schritten von 5 Pascal"},
+        {&pressureScale, "135", ""},
+    };
+    for (const auto& c : cases) {
+        const ValueEntry e = ValueEntry::read(c.typed, *c.scale);
+        EXPECT_EQ(e.spokenMessage, c.spoken) << '"' << c.typed << '"';
+        if (!e.spokenMessage.empty()) expectForTheEar(e.spokenMessage);
+    }
+    EXPECT_EQ(EntryTexts::allowedSaid(pressureScale),
+              (EntryTexts::Said{"20 bis 715 Pa, in Schritten von 5 Pa",
+                                "20 bis 715 Pascal, in Schritten von 5 Pascal"}));
 }
 
 // The window's controller at an operating point the sliders set.

@@ -43,6 +43,9 @@ const click = async (page, id, kind = 'mouse', holdMs = 0) => {
   await waitFor(page, () => !document.querySelector('.value-entry').hidden, `${id}: no entry opened`);
 };
 
+// What the page's announcer says now.
+const heardNow = (page) => page.evaluate(() => document.getElementById('announcer').textContent.trim());
+
 const type = async (page, text) => {
   for (const c of text) await page.press(c);
 };
@@ -114,6 +117,7 @@ describe('typed values', () => {
       await page.press('Enter');
       const state = await entryState(page);
       assert.deepEqual([state.open, state.value, state.selected, state.message], [true, typed, true, message], typed);
+      assert.equal(await heardNow(page), message.replaceAll(' Pa', ' Pascal').replace(':', ','), `${typed}: heard in words`);
       assert.deepEqual(await shown(page), before, `${typed}: the read-outs as they were`);
     }
     assert.ok((await canvasPixels(page)).pixels.equals(chartBefore.pixels), 'the chart as it was');
@@ -122,6 +126,7 @@ describe('typed values', () => {
     await page.press('Enter');
     let state = await entryState(page);
     assert.deepEqual([state.open, state.message], [false, 'Auf 135 Pa gerundet']);
+    assert.ok((await heardNow(page)).startsWith('Auf 135 Pascal gerundet, Volumenstrom'), await heardNow(page));
     assert.equal((await shown(page))[1], '135Pa');
 
     await page.evaluate(() => window.tessaro.slider('TrackBar1').focus(true));

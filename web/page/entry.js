@@ -1,16 +1,11 @@
 import { px } from './css.js';
-import { shownText } from './labels.js';
 
-// How long a rounded value's note stays beside its read-out, in ms.
-const noteMs = 5000;
 // The smallest text a phone types into without zooming the page, in CSS pixels.
 const smallestTypedText = 16;
 // In CSS pixels: the narrowest a proposal's note is set beside the read-outs,
 // and the least height it keeps where a page zoomed far in leaves no room.
 const narrowestNote = 120;
 const smallestNote = 48;
-// Room between the message, the entry or read-out above it and the screen's edge, in CSS pixels.
-const gap = 4;
 
 // Typed values over the sliders' read-outs. A click or tap on a read-out, or
 // Enter on its slider, opens an entry holding the slider's value, selected,
@@ -25,10 +20,13 @@ const gap = 4;
 // click or tap there, or the target key on either slider, opens it holding the
 // flow. Enter moves both sliders to `propose`'s positions as key presses do,
 // and its note stays under the flow read-out until a slider moves or an entry
-// opens; a refused target keeps the entry open and says why. Its words are
-// heard through `announce(words, withFlow)`, with the units in words, after a
-// proposal with the flow it leads to.
-export function makeEntry(design, readEntry, sliders, propose, announce) {
+// opens; a refused target keeps the entry open and says why; it opens holding
+// `targetStart()`. Every message's words are heard through
+// `announce(words, withFlow)`, with the units in words, after a move with the
+// flow it leads to.
+export function makeEntry(design, readEntry, sliders, propose, announce, targetStart) {
+  // How long a rounded value's note stays; the room between a message, what it is beside and the screen's edge.
+  const { noteMs, gap } = design.entryLook;
   const box = document.createElement('div');
   box.className = 'value-entry';
   box.hidden = true;
@@ -58,18 +56,18 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
     message.removeAttribute('aria-hidden');
     Object.assign(message.style, { maxWidth: '', maxHeight: '' });
   };
-  // The message under `anchor`, inside the visual viewport; spoken as an
-  // alert. A target flow's note has words for the ear of its own, heard
-  // through `announce`: it is hidden from the alert.
-  const say = (text, anchor, spoken) => {
+  // The message under `anchor`, inside the visual viewport. Every message
+  // has words for the ear of its own, the units in words, heard through
+  // `announce`: it is hidden from the alert. A target flow's `note` goes
+  // where it covers no read-out.
+  const say = (text, anchor, note = false) => {
     clearTimeout(noteTimer);
     message.textContent = ''; // the same text again is announced again
     message.hidden = false;
-    message.classList.toggle('note', spoken !== undefined);
-    if (spoken !== undefined) message.setAttribute('aria-hidden', 'true');
-    else message.removeAttribute('aria-hidden');
+    message.classList.toggle('note', note);
+    message.setAttribute('aria-hidden', 'true');
     message.textContent = text;
-    if (spoken !== undefined && !open) {
+    if (note && !open) {
       noteAnchor = anchor;
       placeNote(anchor);
       return;
@@ -161,7 +159,7 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
     input.setAttribute('aria-description', entry.allowed);
     input.removeAttribute('aria-invalid');
     // A slider's value, or the flow as its read-out shows it, without the unit.
-    input.value = sliders[role]?.el.getAttribute('aria-valuenow') ?? parseInt(shownText(open.readOut), 10);
+    input.value = sliders[role]?.el.getAttribute('aria-valuenow') ?? targetStart();
     box.hidden = false;
     place();
     input.focus({ preventScroll: true });
@@ -186,7 +184,7 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
     const proposal = propose(input.value);
     if (proposal.fan_level === undefined) {
       input.setAttribute('aria-invalid', 'true');
-      say(proposal.note, box, proposal.spokenNote);
+      say(proposal.note, box, true);
       announce(proposal.spokenNote, false);
       place();
       input.select();
@@ -198,7 +196,7 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
       sliders[role].moveTo(proposal[role]);
       sliders[role].moveTo(proposal[role]);
     }
-    say(proposal.note, readOut, proposal.spokenNote);
+    say(proposal.note, readOut, true);
     announce(proposal.spokenNote, true);
   };
 
@@ -212,6 +210,7 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
     if (read.position === undefined) {
       input.setAttribute('aria-invalid', 'true');
       say(read.message, box);
+      announce(read.spokenMessage, false);
       place();
       input.select();
       return;
@@ -223,6 +222,7 @@ export function makeEntry(design, readEntry, sliders, propose, announce) {
     sliders[role].moveTo(read.position);
     if (read.rounded) {
       say(read.message, readOut);
+      announce(read.spokenMessage, true);
       noteTimer = setTimeout(hideMessage, noteMs);
     }
   };

@@ -20,7 +20,8 @@ export function bindExports(wasm) {
     },
     view: () => json(wasm._tessaro_view()),
     // What a typed text comes to on a slider, by role: {position, value} where
-    // it stands for one, whether it was rounded, and the message. Nothing moves.
+    // it stands for one, whether it was rounded, and the message as shown and
+    // in words (spokenMessage). Nothing moves.
     readEntry: {
       fan_level: typed(() => wasm._tessaro_read_fan_level_entry()),
       pressure: typed(() => wasm._tessaro_read_pressure_entry()),
@@ -29,6 +30,8 @@ export function bindExports(wasm) {
     // sliders' positions by role where it proposes them, the note as shown and
     // in words. Nothing moves.
     propose: typed(() => wasm._tessaro_propose()),
+    // What the target flow's entry opens holding: the flow its read-out shows, without the unit.
+    targetStart: () => json(wasm._tessaro_target_start()).text,
     setDeviceRatio: (ratio) => wasm._tessaro_set_device_ratio(ratio),
     // R, G, B, A bytes row by row, a view into the module's memory, and the
     // density they are drawn at.

@@ -1,5 +1,5 @@
 import { px } from './css.js';
-import { makePhoneArrangement, windowScale } from './phoneLayout.js';
+import { makePhoneArrangement } from './phoneLayout.js';
 
 // The stage keeps the design's proportions and fills as much of the viewport
 // as it can, centred; edges meet device pixels. The chart's region at that
@@ -28,6 +28,16 @@ export function fitStage(viewport, devicePixelRatio, design, scale = fittedScale
 // design's proportions kept.
 export function fittedScale(viewport, design) {
   return Math.min(viewport.width / design.window.width, viewport.height / design.window.height);
+}
+
+// Whether the window's design, fitted to the viewport, is too small to read
+// or hit, by a finger where `touch` (the primary pointer is coarse) or else
+// by a mouse; and the scale it is shown at where it is not.
+export function windowScale(viewport, design, touch = false) {
+  const fit = fittedScale(viewport, design);
+  const { smallestWindowPercent, smallestTouchWindowPercent, largestWindowPercent } = design.phone;
+  const smallest = touch ? smallestTouchWindowPercent : smallestWindowPercent;
+  return fit < smallest / 100 ? null : Math.min(fit, largestWindowPercent / 100);
 }
 
 // Lays the page out in the arrangement the viewport calls for: the window's

@@ -6,7 +6,8 @@ import { loadFonts } from './fonts.js';
 import { makeLabels } from './labels.js';
 import { makeLayout, viewportSize, watchViewport } from './layout.js';
 import { fileIsWhole, markReady, startModule } from './notice.js';
-import { applyTrackBarLook, makeTrackBar } from './trackBar.js';
+import { makeTrackBar } from './trackBar.js';
+import { applyTrackBarLook } from './trackBarLook.js';
 
 // The window in the browser: the controls are laid out from the design data
 // the C++ side hands over; each slider change runs the same C++ handler as the
@@ -100,7 +101,7 @@ async function startPage() {
   await yieldTask();
   const announceNote = (note, withFlow) =>
     announcer.say([note, withFlow && tessaro.view().spoken[design.roles.flowReadOut]]);
-  const entry = makeEntry(design, tessaro.readEntry, bySliderRole, tessaro.propose, announceNote);
+  const entry = makeEntry(design, tessaro.readEntry, bySliderRole, tessaro.propose, announceNote, tessaro.targetStart);
 
   const relayout = () => {
     layout.all();

@@ -1,6 +1,7 @@
 import { px } from './css.js';
 import { shownText } from './labels.js';
-import { drawTicks } from './trackBar.js';
+import { drawTicks, drawnTicks } from './ticks.js';
+import { trackOf } from './trackBar.js';
 
 // The window's controls arranged for a phone in the hand, from the design's
 // `phone` data, in CSS pixels. The browser lays them out: the style sheet's
@@ -22,29 +23,41 @@ import { drawTicks } from './trackBar.js';
 //     screen with them, and the header under it.
 // and sizes the chart, which the C++ side draws at the screen's density.
 
-// Whether the window's design, fitted to the viewport, is too small to read
-// or hit, by a finger where `touch` (the primary pointer is coarse) or else
-// by a mouse; and the scale it is shown at where it is not.
-export function windowScale(viewport, design, touch = false) {
-  const fit = Math.min(viewport.width / design.window.width, viewport.height / design.window.height);
-  const { smallestWindowPercent, smallestTouchWindowPercent, largestWindowPercent } = design.phone;
-  const smallest = touch ? smallestTouchWindowPercent : smallestWindowPercent;
-  return fit < smallest / 100 ? null : Math.min(fit, largestWindowPercent / 100);
-}
-
-// Of the positions 0..count, those a slider `length` px long draws a tick
-// at: every one where they stay `spacing` apart, else every second, third, …
-// and always both ends, none closer to the last than that.
-export function drawnTicks(count, length, spacing) {
-  const every = Math.max(1, Math.ceil((spacing * count) / Math.max(length, 1) - 1e-9));
-  return (i) => i === count || (i % every === 0 && count - i >= every);
-}
-
 // The margin and the gap on a screen `width` px wide: the design's, less where
 // two finger-wide sliders would not fit beside each other with them.
 export function spacing(width, phone) {
   const spare = Math.max(0, (width - 2 * phone.fingerSize) / 4);
   return { margin: Math.min(phone.margin, spare), gap: Math.min(phone.gap, spare) };
+}
+
+// The room between the sliders on a screen `viewport` wide, inside the page's
+// `edges`, with the step buttons beside them or stacked, and less `aside`
+// (the read-outs' column right of them).
+function between(viewport, gap, edges, phone, aside = 0) {
+  const content = viewport.width - edges.left - edges.right - aside;
+  return {
+    beside: content - 2 * (phone.trackBarWidth + gap + phone.stepButtonSize + gap),
+    stacked: content - 2 * (Math.max(phone.trackBarWidth, phone.stepButtonSize) + gap),
+  };
+}
+
+// The grid's form for a viewport: the step buttons beside the sliders where
+// the room between them keeps the read-outs' (or the header's) widest line
+// whole, for the longest sliders; else stacked; on the narrowest screens the
+// read-outs go above the sliders. A landscape screen takes the sliders down
+// its sides where the read-outs' column fits beside them. `widths`: of the
+// read-outs between the sliders (`needed`), of all of them (`readOuts`) and of
+// the flow's texts (`flow`). Returns the form and, in portrait, where the flow goes.
+export function chooseForm(viewport, gap, edges, widths, phone) {
+  const { needed } = widths;
+  const form = (room) => (room.beside >= needed ? 'beside' : room.stacked >= needed ? 'stacked' : null);
+  const landscape =
+    viewport.width > viewport.height && form(between(viewport, gap, edges, phone, widths.readOuts + gap));
+  if (landscape) return { form: `landscape-${landscape}` };
+  const room = between(viewport, gap, edges, phone);
+  const portrait = form(room) ?? 'narrow';
+  const flow = portrait !== 'narrow' && room[portrait] >= widths.flow ? 'between' : 'under';
+  return { form: `portrait-${portrait}`, flow };
 }
 
 // The groups the style sheet's grid places, made once: the header, the
@@ -113,32 +126,6 @@ export function makePhoneArrangement(stage, chart, design) {
     return Math.max(...shownText(el).split('\n').map((line) => Math.ceil(pen.measureText(line).width)));
   };
   const widest = (labels) => Math.max(...labels.map(lineWidth));
-  // The room between the sliders, with the step buttons beside them or
-  // stacked, and less `aside` (the read-outs' column right of them).
-  const between = (viewport, gap, edges, aside = 0) => {
-    const content = viewport.width - edges.left - edges.right - aside;
-    return {
-      beside: content - 2 * (phone.trackBarWidth + gap + phone.stepButtonSize + gap),
-      stacked: content - 2 * (Math.max(phone.trackBarWidth, phone.stepButtonSize) + gap),
-    };
-  };
-  // The step buttons beside the sliders where the room between them keeps
-  // the read-outs' (or the header's) widest line whole, for the longest
-  // sliders; else stacked; on the narrowest screens the read-outs go above
-  // the sliders.
-  // `widths`: of the read-outs between the sliders (`needed`), of all of
-  // them (`readOuts`) and of the flow's texts (`flow`).
-  const chooseForm = (viewport, gap, edges, widths) => {
-    const { needed } = widths;
-    const form = (room) => (room.beside >= needed ? 'beside' : room.stacked >= needed ? 'stacked' : null);
-    const landscape =
-      viewport.width > viewport.height && form(between(viewport, gap, edges, widths.readOuts + gap));
-    if (landscape) return { form: `landscape-${landscape}` };
-    const room = between(viewport, gap, edges);
-    const portrait = form(room) ?? 'narrow';
-    const flow = portrait !== 'narrow' && room[portrait] >= widths.flow ? 'between' : 'under';
-    return { form: `portrait-${portrait}`, flow };
-  };
   const show = (choice) => {
     root.dataset.phone = choice.form;
     if (choice.flow) root.dataset.flow = choice.flow;
@@ -179,7 +166,7 @@ export function makePhoneArrangement(stage, chart, design) {
       // edges of the last time (or the margins), and is set again only where
       // the edges read then change it.
       const widths = { needed: widest(unbroken), readOuts: widest(readOutTexts), flow: widest(flowTexts) };
-      const choice = (edges) => chooseForm(viewport, gap, edges, widths);
+      const choice = (edges) => chooseForm(viewport, gap, edges, widths, phone);
       show(choice(lastEdges ?? { left: margin, right: margin, top: margin, bottom: margin }));
       lastEdges = edges();
       const { form } = show(choice(lastEdges));
@@ -209,7 +196,7 @@ export function makePhoneArrangement(stage, chart, design) {
       page.style.removeProperty('--phone-below');
       chart.style.removeProperty('width');
       chart.style.removeProperty('height');
-      for (const [d, el] of trackBars()) drawTicks(el, d, look);
+      for (const [d, el] of trackBars()) drawTicks(el, d, look, trackOf(d, look).span);
     },
   };
 }

@@ -1,5 +1,6 @@
-import { px, rgb } from './css.js';
+import { px } from './css.js';
 import { makeStepButton, mayScroll } from './stepButton.js';
+import { drawTicks, makeTicks } from './ticks.js';
 
 // A vertical track bar as the window has it: the minimum at the top, one
 // position per tick. It owns its position: every way of moving it (keys, a
@@ -43,47 +44,6 @@ export function keyTarget(d, key, position) {
   return undefined;
 }
 
-const svgNs = 'http://www.w3.org/2000/svg';
-
-// The tick marks of slider element `el`, one per position along a track
-// `span` pixels long (the window's, unless the page lays it out longer), or
-// those `drawn(i)` picks where a short track has no room for all. One path
-// of 1 px bars: an element per tick makes building the sliders several times
-// as slow, and some engines round a repeating gradient's tile, dropping whole
-// runs of ticks.
-export function drawTicks(el, d, look, span = trackOf(d, look).span, drawn = () => true) {
-  const count = d.maximum - d.minimum;
-  const length = look.tickLength;
-  let path = '';
-  for (let i = 0; i <= count; ++i) {
-    if (drawn(i)) path += `M0 ${Math.round((i * span * 1000) / count) / 1000}h${length}v1h${-length}z`;
-  }
-  el.querySelector('.ticks path').setAttribute('d', path);
-}
-
-// The look every track bar shares, as the style sheet's custom properties.
-export function applyTrackBarLook(root, look) {
-  const properties = {
-    '--groove-width': px(look.grooveWidth),
-    '--groove-edge': rgb(look.grooveEdge),
-    '--groove-fill': rgb(look.grooveFill),
-    '--tick': rgb(look.tick),
-    '--tick-length': px(look.tickLength),
-    '--thumb-edge': rgb(look.thumbEdge),
-    '--thumb-light': rgb(look.thumbLight),
-    '--thumb-shade': rgb(look.thumbShade),
-    '--thumb-corner': px(look.thumbCorner),
-    '--focus': rgb(look.focus),
-    '--focus-frame-inset': px(look.focusFrameInset),
-    '--disabled-text': rgb(look.disabledText),
-    '--disabled-edge': rgb(look.disabledEdge),
-    '--thumb-length': px(look.thumbLength),
-    '--thumb-left': px(look.grooveCentre - look.thumbWidth / 2),
-    '--drawn-width': px(look.ticksLeft + look.tickLength),
-  };
-  for (const [name, value] of Object.entries(properties)) root.style.setProperty(name, value);
-}
-
 // The track bar of design `d` as a slider element. `change(position)` is the
 // window's change handling, run as a track bar's change event runs it: on
 // every step, and once more at the end of a drag or key press with the
@@ -109,10 +69,7 @@ export function makeTrackBar(d, look, change, refused) {
     return p;
   };
   const groove = part('groove');
-  const ticks = el.appendChild(document.createElementNS(svgNs, 'svg'));
-  ticks.setAttribute('class', 'ticks');
-  ticks.setAttribute('aria-hidden', 'true');
-  ticks.append(document.createElementNS(svgNs, 'path'));
+  const ticks = el.appendChild(makeTicks());
   const thumb = part('thumb');
   part('grip');
   const { first, span, step } = trackOf(d, look);
@@ -123,7 +80,7 @@ export function makeTrackBar(d, look, change, refused) {
     height: px(span + look.grooveWidth),
   });
   Object.assign(ticks.style, { left: px(look.ticksLeft), top: px(first), height: px(span + 1) });
-  drawTicks(el, d, look);
+  drawTicks(el, d, look, span);
   const count = d.maximum - d.minimum;
   Object.assign(thumb.style, {
     left: px(look.grooveCentre - look.thumbWidth / 2),

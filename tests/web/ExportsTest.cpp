@@ -21,14 +21,14 @@ std::string readPressure(std::string_view text) {
 // No room for a length the page cannot have, and the module goes on as before: a length below
 // nought or one of gibibytes ends it neither by an exception nor by the memory it takes.
 TEST(Exports, ATypedTextBeyondItsRoomIsRefused) {
-    EXPECT_EQ(readPressure("135"), R"({"position":117,"value":135,"rounded":false,"message":""})");
+    EXPECT_EQ(readPressure("135"), R"({"position":117,"value":135,"rounded":false,"message":"","spokenMessage":""})");
     for (const int bytes : {-1, INT_MIN, (1 << 20) + 1, INT_MAX}) {
         EXPECT_EQ(tessaro_typed_text(bytes), nullptr) << bytes;
         // What was typed before is gone: nothing stands for the refused text.
         EXPECT_EQ(std::string_view(tessaro_read_pressure_entry()).substr(0, 18), R"({"rounded":false,")");
     }
     EXPECT_NE(tessaro_typed_text(1 << 20), nullptr);  // a mebibyte of blanks and digits still fits
-    EXPECT_EQ(readPressure("137\n"), R"({"position":117,"value":135,"rounded":true,"message":"Auf 135 Pa gerundet"})");
+    EXPECT_EQ(readPressure("137\n"), R"({"position":117,"value":135,"rounded":true,"message":"Auf 135 Pa gerundet","spokenMessage":"Auf 135 Pascal gerundet"})");
 }
 
 // The page's other arguments at their extremes: held, never past what the page can show.

@@ -81,6 +81,15 @@ async function startPage() {
   // hands it the slider's keys, instead of reading the page out from the top
   // and keeping the arrow keys for that.
   sliders[0].focus(!matchMedia('(pointer: coarse)').matches);
+  // A screen reader says nothing of a focus taken while the document loads,
+  // and passes over a focus that comes before it has taken in the load: a
+  // moment after the load, the slider is said by its name and value, unless
+  // it has been used by then.
+  let usedEarly = false;
+  sliders[0].el.addEventListener('tessaro-change', () => (usedEarly = true), { once: true });
+  loaded()
+    .then(() => new Promise((done) => setTimeout(done, screenReaderDelay)))
+    .then(() => usedEarly || sliders[0].presentFocus(afterPaint));
   // Laid out and painted once the fonts are there, the chart's density after.
   await fontsReady;
   layout.all(viewport);
@@ -139,6 +148,15 @@ async function startPage() {
 function afterPaint() {
   if (document.visibilityState !== 'visible') return Promise.resolve();
   return new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+}
+
+// How long after the load a screen reader may take to present it, in ms.
+const screenReaderDelay = 1000;
+
+// Once the document, and with it the page for a screen reader, has loaded.
+function loaded() {
+  if (document.readyState === 'complete') return Promise.resolve();
+  return new Promise((done) => window.addEventListener('load', done, { once: true }));
 }
 
 // Ends the current task, so input and painting are not held up behind the next step.

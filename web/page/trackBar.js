@@ -169,6 +169,13 @@ export function makeTrackBar(d, look, change, refused) {
   group.setAttribute('role', 'toolbar');
   group.setAttribute('aria-orientation', 'vertical');
   group.setAttribute('aria-label', d.accessibleName);
+  group.tabIndex = -1; // reached by the page only, never by Tab
+  // A key on the toolbar, while the focus is on its way back, moves the slider.
+  group.addEventListener('keydown', (e) => {
+    if (e.target !== group || keyTarget(d, e.key, position) === undefined) return;
+    e.preventDefault();
+    moveTo(keyTarget(d, e.key, position));
+  });
   group.append(el, ...buttons.map((b) => b.el));
   const slider = {
     el,
@@ -186,6 +193,21 @@ export function makeTrackBar(d, look, change, refused) {
       el.classList.toggle('framed', framed);
       el.focus({ preventScroll: true, focusVisible: framed });
     },
+    // The focus passed to the toolbar and back, a frame apart, where the
+    // slider has it: a screen reader takes the focus it finds in a document
+    // still loading without saying it, and says a slider only when the focus
+    // comes to it from something else in the page. The toolbar keeps the
+    // screen reader in the mode that hands the slider its keys, and the frame
+    // stays on the slider meanwhile.
+    async presentFocus(between) {
+      if (document.activeElement !== el) return;
+      handing = true;
+      group.focus({ preventScroll: true });
+      await between();
+      handing = false;
+      if (document.activeElement === group) el.focus({ preventScroll: true });
+      else el.classList.remove('framed');
+    },
     // The value a view gives for this slider, and the thumb at its position.
     show(v) {
       el.setAttribute('aria-valuenow', String(v.value));
@@ -201,7 +223,8 @@ export function makeTrackBar(d, look, change, refused) {
     e.preventDefault();
     moveTo(target);
   });
-  el.addEventListener('blur', () => el.classList.remove('framed'));
+  let handing = false; // the focus on its way back to the slider
+  el.addEventListener('blur', () => handing || el.classList.remove('framed'));
   el.addEventListener('keyup', (e) => {
     if (keyTarget(d, e.key, position) !== undefined) moveTo(position);
   });

@@ -81,15 +81,15 @@ async function startPage() {
   // hands it the slider's keys, instead of reading the page out from the top
   // and keeping the arrow keys for that.
   sliders[0].focus(!matchMedia('(pointer: coarse)').matches);
-  // A screen reader says nothing of a focus taken while the document loads,
-  // and passes over a focus that comes before it has taken in the load: a
-  // moment after the load, the slider is said by its name and value, unless
-  // it has been used by then.
+  // A screen reader says nothing of a focus taken while the document loads:
+  // a moment after the load the focus goes to the slider's toolbar and back,
+  // and the slider is said by its name and value, unless it has been used by
+  // then. The toolbar keeps the mode that hands the slider its keys.
   let usedEarly = false;
   sliders[0].el.addEventListener('tessaro-change', () => (usedEarly = true), { once: true });
   loaded()
     .then(() => new Promise((done) => setTimeout(done, screenReaderDelay)))
-    .then(() => usedEarly || sliders[0].presentFocus(afterPaint));
+    .then(() => usedEarly || sliders[0].presentFocus(() => new Promise((done) => setTimeout(done, screenReaderPause))));
   // Laid out and painted once the fonts are there, the chart's density after.
   await fontsReady;
   layout.all(viewport);
@@ -150,8 +150,11 @@ function afterPaint() {
   return new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
 }
 
-// How long after the load a screen reader may take to present it, in ms.
+// How long after the load a screen reader may take to present it, and how
+// long it may take to present a focus, in ms: it passes over a focus that is
+// gone again before it has come to it.
 const screenReaderDelay = 1000;
+const screenReaderPause = 300;
 
 // Once the document, and with it the page for a screen reader, has loaded.
 function loaded() {

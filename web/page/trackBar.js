@@ -170,11 +170,14 @@ export function makeTrackBar(d, look, change, refused) {
   group.setAttribute('aria-orientation', 'vertical');
   group.setAttribute('aria-label', d.accessibleName);
   group.tabIndex = -1; // reached by the page only, never by Tab
-  // A key on the toolbar, while the focus is on its way back, moves the slider.
+  // A key on the toolbar, while it holds the focus for the slider, gives the
+  // focus back at once and moves the slider as the slider's own keys do.
   group.addEventListener('keydown', (e) => {
-    if (e.target !== group || keyTarget(d, e.key, position) === undefined) return;
+    if (e.target !== group) return;
+    handing = false;
+    el.focus({ preventScroll: true });
+    el.dispatchEvent(new KeyboardEvent('keydown', { key: e.key, bubbles: true, cancelable: true }));
     e.preventDefault();
-    moveTo(keyTarget(d, e.key, position));
   });
   group.append(el, ...buttons.map((b) => b.el));
   const slider = {
@@ -193,17 +196,17 @@ export function makeTrackBar(d, look, change, refused) {
       el.classList.toggle('framed', framed);
       el.focus({ preventScroll: true, focusVisible: framed });
     },
-    // The focus passed to the toolbar and back, a frame apart, where the
-    // slider has it: a screen reader takes the focus it finds in a document
-    // still loading without saying it, and says a slider only when the focus
-    // comes to it from something else in the page. The toolbar keeps the
-    // screen reader in the mode that hands the slider its keys, and the frame
-    // stays on the slider meanwhile.
-    async presentFocus(between) {
+    // The focus passed to the toolbar and, once `hold()` is over, back, where
+    // the slider has it: a screen reader says a slider when the focus comes
+    // to it from something else in the page. The toolbar keeps the screen
+    // reader in the mode that hands the slider its keys, and the frame stays
+    // on the slider meanwhile.
+    async presentFocus(hold) {
       if (document.activeElement !== el) return;
       handing = true;
       group.focus({ preventScroll: true });
-      await between();
+      await hold();
+      if (!handing) return; // a key took it back already
       handing = false;
       if (document.activeElement === group) el.focus({ preventScroll: true });
       else el.classList.remove('framed');

@@ -260,7 +260,7 @@ describe('the start heard', () => {
     }
   });
 
-  test('a key while the toolbar holds the focus moves the slider and gives it the focus; a slider used before is left alone', async () => {
+  test('a key while the toolbar holds the focus moves the slider and gives it the focus, Tab goes on from the slider; a slider used before is left alone', async () => {
     const page = await openPage(desktop, recordFocus);
     await page.waitForFunction(() => document.activeElement.classList.contains('track-bar-group'), { timeout: 5000 });
     await page.keyboard.press('ArrowDown');
@@ -269,6 +269,12 @@ describe('the start heard', () => {
     await settle(600);
     assert.equal((await state(page)).focused.length, 3, 'focused once more only');
     await page.close();
+
+    const tabbed = await openPage(desktop, recordFocus);
+    await tabbed.waitForFunction(() => document.activeElement.classList.contains('track-bar-group'), { timeout: 5000 });
+    await tabbed.keyboard.press('Tab');
+    assert.equal(await tabbed.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Externe Pressung in Pascal', 'Tab goes on from the slider');
+    await tabbed.close();
 
     const used = await openPage(desktop, recordFocus);
     await used.keyboard.press('ArrowDown');

@@ -171,13 +171,15 @@ export function makeTrackBar(d, look, change, refused) {
   group.setAttribute('aria-label', d.accessibleName);
   group.tabIndex = -1; // reached by the page only, never by Tab
   // A key on the toolbar, while it holds the focus for the slider, gives the
-  // focus back at once and moves the slider as the slider's own keys do.
+  // focus back at once and does what it does on the slider; Tab goes on from
+  // the slider as usual.
   group.addEventListener('keydown', (e) => {
     if (e.target !== group) return;
     handing = false;
     el.focus({ preventScroll: true });
-    el.dispatchEvent(new KeyboardEvent('keydown', { key: e.key, bubbles: true, cancelable: true }));
+    if (e.key === 'Tab') return;
     e.preventDefault();
+    el.dispatchEvent(new KeyboardEvent('keydown', e));
   });
   group.append(el, ...buttons.map((b) => b.el));
   const slider = {

@@ -5,7 +5,9 @@
 # to a sound card), a window manager, Orca with a home of its own, and the
 # program or a browser, presses keys with xdotool and reads each answer from
 # Orca's debug log.
-# Usage: orca_check.py window PROGRAM | chromium PAGE | firefox PAGE
+# Usage: orca_check.py window PROGRAM | chromium PAGE [WIDTHxHEIGHT] | firefox PAGE [WIDTHxHEIGHT]
+# (the browser window's size: a desktop's unless given, a phone's for the
+# arrangement for the hand)
 import os
 import pty
 import re
@@ -19,6 +21,7 @@ import time
 import tty
 
 mode, target = sys.argv[1], os.path.abspath(sys.argv[2])
+width, height = (sys.argv[3] if len(sys.argv) > 3 else '1100x750').split('x')
 home = tempfile.mkdtemp(prefix='tessaro-orca-')
 log = os.path.join(home, 'orca.log')
 spoken_file = os.path.join(home, 'spoken.txt')
@@ -181,15 +184,14 @@ def main():
         start(['chromium', '--no-sandbox', '--force-renderer-accessibility', '--no-first-run', '--test-type',
                '--disable-gpu', '--disable-quic', '--disable-background-networking', '--disable-component-update',
                '--disable-sync', '--disable-features=Translate', '--lang=de-DE', f'--user-data-dir={profile}',
-               '--window-position=0,0', '--window-size=1100,750', url], env=env)
+               '--window-position=0,0', f'--window-size={width},{height}', url], env=env)
     else:
         profile = tempfile.mkdtemp(dir=home)
-        start(['firefox-esr', '--new-instance', '--no-remote', '--profile', profile, '--width', '1100',
-               '--height', '750', url], env=dict(env, GNOME_ACCESSIBILITY='1', MOZ_CRASHREPORTER_DISABLE='1'))
+        start(['firefox-esr', '--new-instance', '--no-remote', '--profile', profile, '--width', width,
+               '--height', height, url], env=dict(env, GNOME_ACCESSIBILITY='1', MOZ_CRASHREPORTER_DISABLE='1'))
 
-    # The start: the fan-level slider at 99 %, in the mode that takes its keys.
-    # Chromium presents the slider that has the focus at load as the focus
-    # mode begins, by its value alone.
+    # The start: the fan-level slider at 99 %, in the mode that takes its keys,
+    # by its name and value.
     start_heard = lambda: heard()[1:]
     if not wait_for(lambda: any(s.startswith('99 Prozent') or ' 99 Prozent' in s for s in start_heard()), 60):
         failures.append(f'start: no "99 Prozent" heard: {start_heard()}')
@@ -202,8 +204,8 @@ def main():
     else:
         check('Fokus-Modus' in said, f'start: the page is not in focus mode: {said}')
         check(not any('Stöbern-Modus' in s for s in said), f'start: browse mode: {said}')
-        named = any(re.fullmatch(r'Lüfterstufe in Prozent Vertikaler Schieberegler 99 Prozent\.?', s) for s in said)
-        check(named or (mode == 'chromium' and '99 Prozent' in said), f'start: the slider and its value: {said}')
+        check(any(re.fullmatch(r'Lüfterstufe in Prozent Vertikaler Schieberegler 99 Prozent\.?', s) for s in said),
+              f'start: the slider by its name and value: {said}')
 
     # The first key: one step down, heard in words; no flow, which does not change above 95 %.
     press('Down', [r'^98 Prozent$'], absent=[r'Volumenstrom', r'^leer$'])

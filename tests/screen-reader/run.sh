@@ -3,10 +3,10 @@
 # own, with a session bus and an accessibility bus of its own, so that it
 # neither hears nor disturbs any other program. Exits 77 (skipped) where Orca
 # cannot run here, saying why.
-# Usage: run.sh window PROGRAM | run.sh chromium|firefox PAGE
+# Usage: run.sh window PROGRAM | run.sh chromium|firefox PAGE [WIDTHxHEIGHT]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mode=$1 target=$2
+mode=$1 target=$2 size=${3:-}
 
 need=(orca speech-dispatcher xdotool openbox Xvfb dbus-run-session)
 case $mode in
@@ -32,9 +32,9 @@ dbus-run-session -- bash -c '
   export XDG_RUNTIME_DIR=$(mktemp -d)
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   launcher=$!
-  /usr/bin/python3 "$0" "$1" "$2"
+  /usr/bin/python3 "$0" "$1" "$2" $3
   rc=$?
   kill "$launcher" 2>/dev/null
   rm -rf "$XDG_RUNTIME_DIR"
-  exit $rc' "$here/orca_check.py" "$mode" "$target" 2>&1 | grep -v '^dbus-daemon\['
+  exit $rc' "$here/orca_check.py" "$mode" "$target" "$size" 2>&1 | grep -v '^dbus-daemon\['
 exit "${PIPESTATUS[0]}"

@@ -231,6 +231,70 @@ describe('start', () => {
   });
 });
 
+describe('the start heard', () => {
+  // A screen reader says nothing of the focus it finds in a document still
+  // loading, and passes over one gone again before it has come to it: a
+  // moment after the load the slider's toolbar takes the focus and gives it
+  // back, so that the slider is said by its name and value.
+  const recordFocus = (p) =>
+    p.evaluateOnNewDocument(() => {
+      window.focused = [];
+      document.addEventListener('focusin', (e) => window.focused.push([e.target.className, document.readyState, performance.now()]), true);
+    });
+  const state = (page) =>
+    page.evaluate(() => ({
+      focused: window.focused,
+      active: document.activeElement.id,
+      framed: document.activeElement.classList.contains('framed'),
+      value: document.activeElement.getAttribute('aria-valuenow'),
+    }));
+  const settle = (ms) => new Promise((done) => setTimeout(done, ms));
+
+  test('on the desktop and on a phone: to the toolbar a moment after the load, back to the slider a moment later, framed as before', async () => {
+    for (const [name, viewport, framed] of [
+      ['desktop', desktop, true],
+      ['phone', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, false],
+    ]) {
+      const page = await openPage(viewport, recordFocus);
+      await settle(2500);
+      const s = await state(page);
+      assert.deepEqual(
+        s.focused.map(([cls, ready]) => [cls.replace(' framed', ''), ready]),
+        [['track-bar', 'loading'], ['track-bar-group', 'complete'], ['track-bar', 'complete']],
+        `${name}: ${JSON.stringify(s.focused)}`,
+      );
+      const [, toToolbar, back] = s.focused.map(([, , t]) => t);
+      assert.ok(back - toToolbar >= 250, `${name}: the toolbar holds the focus ${back - toToolbar} ms`);
+      assert.deepEqual([s.active, s.framed, s.value], ['TrackBar1', framed, '99'], name);
+      await page.close();
+    }
+  });
+
+  test('a key while the toolbar holds the focus moves the slider and gives it the focus, Tab goes on from the slider; a slider used before is left alone', async () => {
+    const page = await openPage(desktop, recordFocus);
+    await page.waitForFunction(() => document.activeElement.classList.contains('track-bar-group'), { timeout: 5000 });
+    await page.keyboard.press('ArrowDown');
+    const s = await state(page);
+    assert.deepEqual([s.active, s.value, s.framed], ['TrackBar1', '98', true]);
+    await settle(600);
+    assert.equal((await state(page)).focused.length, 3, 'focused once more only');
+    await page.close();
+
+    const tabbed = await openPage(desktop, recordFocus);
+    await tabbed.waitForFunction(() => document.activeElement.classList.contains('track-bar-group'), { timeout: 5000 });
+    await tabbed.keyboard.press('Tab');
+    assert.equal(await tabbed.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Externe Pressung in Pascal', 'Tab goes on from the slider');
+    await tabbed.close();
+
+    const used = await openPage(desktop, recordFocus);
+    await used.keyboard.press('ArrowDown');
+    await settle(2500);
+    const u = await state(used);
+    assert.deepEqual([u.focused.length, u.active, u.value], [1, 'TrackBar1', '98']);
+    await used.close();
+  });
+});
+
 // WCAG's contrast of two [r, g, b].
 const luminance = (c) =>
   c.map((v) => v / 255).map((s) => (s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4)).reduce((sum, l, i) => sum + l * [0.2126, 0.7152, 0.0722][i], 0);

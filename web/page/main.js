@@ -82,6 +82,15 @@ async function startPage() {
   // hands it the slider's keys, instead of reading the page out from the top
   // and keeping the arrow keys for that.
   sliders[0].focus(!matchMedia('(pointer: coarse)').matches);
+  // A screen reader says nothing of a focus taken while the document loads:
+  // a moment after the load the focus goes to the slider's toolbar and back,
+  // and the slider is said by its name and value, unless it has been used by
+  // then. The toolbar keeps the mode that hands the slider its keys.
+  let usedEarly = false;
+  sliders[0].el.addEventListener('tessaro-change', () => (usedEarly = true), { once: true });
+  loaded()
+    .then(() => new Promise((done) => setTimeout(done, screenReaderDelay)))
+    .then(() => usedEarly || sliders[0].presentFocus(() => new Promise((done) => setTimeout(done, screenReaderPause))));
   // Laid out and painted once the fonts are there, the chart's density after.
   await fontsReady;
   layout.all(viewport);
@@ -140,6 +149,18 @@ async function startPage() {
 function afterPaint() {
   if (document.visibilityState !== 'visible') return Promise.resolve();
   return new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+}
+
+// How long after the load a screen reader may take to present it, and how
+// long it may take to present a focus, in ms: it passes over a focus that is
+// gone again before it has come to it.
+const screenReaderDelay = 1000;
+const screenReaderPause = 300;
+
+// Once the document, and with it the page for a screen reader, has loaded.
+function loaded() {
+  if (document.readyState === 'complete') return Promise.resolve();
+  return new Promise((done) => window.addEventListener('load', done, { once: true }));
 }
 
 // Ends the current task, so input and painting are not held up behind the next step.

@@ -126,6 +126,18 @@ export function makeTrackBar(d, look, change, refused) {
   group.setAttribute('role', 'toolbar');
   group.setAttribute('aria-orientation', 'vertical');
   group.setAttribute('aria-label', d.accessibleName);
+  group.tabIndex = -1; // reached by the page only, never by Tab
+  // A key on the toolbar, while it holds the focus for the slider, gives the
+  // focus back at once and does what it does on the slider; Tab goes on from
+  // the slider as usual.
+  group.addEventListener('keydown', (e) => {
+    if (e.target !== group) return;
+    handing = false;
+    el.focus({ preventScroll: true });
+    if (e.key === 'Tab') return;
+    e.preventDefault();
+    el.dispatchEvent(new KeyboardEvent('keydown', e));
+  });
   group.append(el, ...buttons.map((b) => b.el));
   const slider = {
     el,
@@ -143,6 +155,21 @@ export function makeTrackBar(d, look, change, refused) {
       el.classList.toggle('framed', framed);
       el.focus({ preventScroll: true, focusVisible: framed });
     },
+    // The focus passed to the toolbar and, once `hold()` is over, back, where
+    // the slider has it: a screen reader says a slider when the focus comes
+    // to it from something else in the page. The toolbar keeps the screen
+    // reader in the mode that hands the slider its keys, and the frame stays
+    // on the slider meanwhile.
+    async presentFocus(hold) {
+      if (document.activeElement !== el) return;
+      handing = true;
+      group.focus({ preventScroll: true });
+      await hold();
+      if (!handing) return; // a key took it back already
+      handing = false;
+      if (document.activeElement === group) el.focus({ preventScroll: true });
+      else el.classList.remove('framed');
+    },
     // The value a view gives for this slider, and the thumb at its position.
     show(v) {
       el.setAttribute('aria-valuenow', String(v.value));
@@ -158,7 +185,8 @@ export function makeTrackBar(d, look, change, refused) {
     e.preventDefault();
     moveTo(target);
   });
-  el.addEventListener('blur', () => el.classList.remove('framed'));
+  let handing = false; // the focus on its way back to the slider
+  el.addEventListener('blur', () => handing || el.classList.remove('framed'));
   el.addEventListener('keyup', (e) => {
     if (keyTarget(d, e.key, position) !== undefined) moveTo(position);
   });

@@ -85,7 +85,9 @@ async function startPage() {
   // A screen reader says nothing of a focus taken while the document loads:
   // a moment after the load the focus goes to the slider's toolbar and back,
   // and the slider is said by its name and value, unless it has been used by
-  // then. The toolbar keeps the mode that hands the slider its keys.
+  // then. The toolbar keeps the mode that hands the slider its keys. Needed
+  // as long as Orca (43 here) takes the first focus of a loading page in
+  // Chromium without a word; the screen-reader check shows when it is not.
   let usedEarly = false;
   sliders[0].el.addEventListener('tessaro-change', () => (usedEarly = true), { once: true });
   loaded()

@@ -71,7 +71,7 @@ describe('typed values', () => {
     const opened = await entryState(page);
     assert.deepEqual(
       [opened.open, opened.value, opened.selected, opened.name, opened.message, opened.messageRole],
-      [true, '100', true, 'Pressung in Pa eingeben', null, 'alert'],
+      [true, '100', true, 'Pressung in Pa eingeben', null, null], // its messages are heard in words, through the announcer
     );
     if (focusKnown) assert.ok(opened.focused, 'the entry has the focus');
     const overlap = await page.evaluate(() => {
@@ -170,7 +170,6 @@ describe('typed values', () => {
 // The target flow over the flow read-out: the page against the desktop build
 // of the same controller, and against the same positions set by keys.
 describe('a target flow', () => {
-  const heard = (page) => page.evaluate(() => document.getElementById('announcer').textContent.trim());
 
   test('a click on the flow read-out, 300: both sliders as by keys, the note under the flow, heard with the new flow', async () => {
     // 99 % and 100 Pa at the start: positions 15 and 124.
@@ -200,7 +199,7 @@ describe('a target flow', () => {
       return { inside: m.left >= 0 && m.top >= 0 && m.right <= innerWidth && m.bottom <= innerHeight, onFlow: m.left < f.right && f.left < m.right && m.top < f.bottom && f.top < m.bottom };
     });
     assert.deepEqual(place, { inside: true, onFlow: false }, 'the note on screen, off the flow');
-    assert.ok((await heard(page)).startsWith(`${want.spokenNote}, Volumenstrom`), await heard(page));
+    assert.ok((await heardNow(page)).startsWith(`${want.spokenNote}, Volumenstrom`), await heardNow(page));
     assert.equal(await page.evaluate(() => document.getElementById('entry-message').getAttribute('aria-hidden')), 'true', 'heard once, in words');
 
     // The note stays until a slider moves.
@@ -233,7 +232,7 @@ describe('a target flow', () => {
       await page.press('Enter');
       const state = await entryState(page);
       assert.deepEqual([state.open, state.value, state.selected, state.message], [true, typed, true, want.note], typed);
-      assert.equal(await heard(page), want.spokenNote, `${typed}: heard in words`);
+      assert.equal(await heardNow(page), want.spokenNote, `${typed}: heard in words`);
       assert.deepEqual(await shown(page), before, `${typed}: the read-outs as they were`);
     }
     assert.ok((await canvasPixels(page)).pixels.equals(chartBefore.pixels), 'the chart as it was');
@@ -250,7 +249,7 @@ describe('a target flow', () => {
     await page.press('Enter');
     const state = await entryState(page);
     assert.deepEqual([state.open, state.message], [true, want.note]);
-    assert.equal(await heard(page), want.spokenNote);
+    assert.equal(await heardNow(page), want.spokenNote);
     assert.deepEqual(await shown(page), at15);
     assert.ok((await canvasPixels(page)).pixels.equals(chartAt15.pixels), 'the chart as it was at 15 %');
     await page.close();

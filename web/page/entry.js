@@ -39,7 +39,6 @@ export function makeEntry(design, readEntry, sliders, propose, announce, targetS
   const message = document.createElement('p');
   message.className = 'entry-message';
   message.id = 'entry-message';
-  message.setAttribute('role', 'alert');
   message.hidden = true;
   box.append(input);
   document.body.append(box, message);
@@ -58,7 +57,7 @@ export function makeEntry(design, readEntry, sliders, propose, announce, targetS
   };
   // The message under `anchor`, inside the visual viewport. Every message
   // has words for the ear of its own, the units in words, heard through
-  // `announce`: it is hidden from the alert. A target flow's `note` goes
+  // `announce`, so the shown one is hidden from the ear. A target flow's `note` goes
   // where it covers no read-out.
   const say = (text, anchor, note = false) => {
     clearTimeout(noteTimer);

@@ -3,31 +3,18 @@
 // within their ranges, the chart's pixels within their bound and every text
 // the view holds UTF-8.
 #include "Checks.h"
+#include "Inputs.h"
 #include "OperatingPointWindow.h"
 #include "SliderScale.h"
 #include "WindowLayout.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace {
-
-// Any double at all, NaNs and infinities among them, or one around what screens have: mostly
-// small ones, as at the highest density every redraw fills 14 million pixels.
-double anyDouble(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange<int>(0, 7)) {
-        case 0:
-            return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
-        case 1:
-            return in.ConsumeIntegralInRange<int>(-1, 10);  // whole densities, and past both ends
-        default:
-            return in.ConsumeFloatingPointInRange(-0.5, 2.5);
-    }
-}
 
 void checkSlider(const OperatingPointWindow::Slider& s, const SliderScale& scale) {
     fuzz::require(s.position >= scale.minimum && s.position <= scale.maximum, "a slider's position in range");
@@ -76,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The separators a locale gives, one of them two bytes long in UTF-8.
     static const char* const separators[] = {",", ".", "\u066B", ""};
     front.decimalSeparator = separators[in.ConsumeIntegralInRange<int>(0, 3)];
-    front.deviceRatio = anyDouble(in);
+    front.deviceRatio = fuzz::anyDouble(in);
     if (in.ConsumeBool())  // any width a front-end may measure, as the input goes on
         front.textWidth = [&in](std::string_view, std::string_view) { return in.ConsumeIntegral<int>(); };
 
@@ -95,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 window.movePressure(in.ConsumeIntegral<int>());
                 break;
             case 3:
-                window.setDeviceRatio(anyDouble(in));
+                window.setDeviceRatio(fuzz::anyDouble(in));
                 checkView(window, window.view(), started);
                 continue;  // the density alone starts nothing
             case 4:

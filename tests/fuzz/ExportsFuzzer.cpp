@@ -4,6 +4,7 @@
 // back at the design's positions and density, so an input that fails does so
 // again on its own.
 #include "Checks.h"
+#include "Inputs.h"
 #include "OperatingPointWindow.h"
 #include "SliderScale.h"
 #include "TessaroExports.h"
@@ -11,7 +12,6 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <bit>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -20,19 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Any double at all, NaNs and infinities among them, or one around what screens have: mostly
-// small ones, as at the highest density every redraw fills 14 million pixels.
-double anyDouble(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange<int>(0, 7)) {
-        case 0:
-            return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
-        case 1:
-            return in.ConsumeIntegralInRange<int>(-1, 10);  // whole densities, and past both ends
-        default:
-            return in.ConsumeFloatingPointInRange(-0.5, 2.5);
-    }
-}
 
 // A length as the page has it, or any int at all.
 int anyLength(FuzzedDataProvider& in) {
@@ -90,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 json(tessaro_view(), "the view is JSON");
                 break;
             case 5:
-                tessaro_set_device_ratio(anyDouble(in));
+                tessaro_set_device_ratio(fuzz::anyDouble(in));
                 checkPixels();
                 break;
             case 6:

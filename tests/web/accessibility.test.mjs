@@ -4,11 +4,10 @@
 // and under prefers-contrast: more (emulated media features), measured on its pixels.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { launchBrowser } from './browser.mjs';
+import { chromiumForFile } from './browser.mjs';
 import { decodePng } from './png.mjs';
-import { closeQuietly, restartingTest } from './restart.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
 assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
@@ -17,22 +16,8 @@ const pageUrl = pathToFileURL(pagePath).href;
 const desktop = { width: 957, height: 657, deviceScaleFactor: 1 };
 const tablet = { width: 1024, height: 768, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
-let browser;
-// Each check repeated once in a fresh Chromium where Chromium died under it.
-const test = restartingTest({
-  label: 'Chromium',
-  died: async () => (browser ? browser.died() : null),
-  async restart() {
-    await closeQuietly(browser);
-    browser = await launchBrowser();
-  },
-});
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-});
+const chromium = chromiumForFile();
+const test = chromium.test;
 
 // What a screen reader would spell out rather than read: brackets, colons,
 // semicolons, slashes, the percent sign, a minus before a number, units as the
@@ -41,7 +26,7 @@ const signs = /[()[\]:;/%]|-\d|m3|\bPa\b/;
 
 // The page from disk; `setUp(page)` runs before it loads (media features, scripts).
 async function openPage(viewport = desktop, setUp = async () => {}) {
-  const page = await browser.newPage();
+  const page = await chromium.browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.setViewport(viewport);

@@ -4,7 +4,9 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { closeQuietly, restartingTest } from './restart.mjs';
 
 export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 export const firefoxPath = process.env.FIREFOX ?? '/usr/bin/firefox-esr';
@@ -32,6 +34,27 @@ export async function launchBrowser(extraArgs = []) {
     ],
   });
   return removingProfile(browser, profile);
+}
+
+// One Chromium for a test file's checks, started before them and closed after them; a check
+// during which it died runs once more in a fresh one (`test`).
+export function chromiumForFile() {
+  const chromium = { browser: null };
+  before(async () => {
+    chromium.browser = await launchBrowser();
+  });
+  after(async () => {
+    await chromium.browser?.close();
+  });
+  chromium.test = restartingTest({
+    label: 'Chromium',
+    died: async () => (chromium.browser ? chromium.browser.died() : null),
+    async restart() {
+      await closeQuietly(chromium.browser);
+      chromium.browser = await launchBrowser();
+    },
+  });
+  return chromium;
 }
 
 // Firefox ESR over WebDriver BiDi: no Chrome DevTools Protocol involved.

@@ -8,10 +8,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { launchBrowser } from './browser.mjs';
+import { chromiumForFile, launchBrowser } from './browser.mjs';
 import { noticesShown } from './notice.mjs';
 import { decodePng } from './png.mjs';
-import { closeQuietly, restartingTest } from './restart.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
 assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: build it with make web`);
@@ -21,23 +20,13 @@ const viewports = [
   { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
 ];
 
-let browser;
-// Each check repeated once in a fresh Chromium where Chromium died under it.
-const test = restartingTest({
-  label: 'Chromium',
-  died: async () => (browser ? browser.died() : null),
-  async restart() {
-    await closeQuietly(browser);
-    browser = await launchBrowser();
-  },
-});
+const chromium = chromiumForFile();
+const test = chromium.test;
 let workDir;
 before(async () => {
-  browser = await launchBrowser();
   workDir = mkdtempSync(join(tmpdir(), 'tessaro-cut-'));
 });
 after(async () => {
-  await browser?.close();
   if (workDir) rmSync(workDir, { recursive: true, force: true });
 });
 
@@ -51,7 +40,7 @@ async function open(b, url, viewport, prepare = async () => {}) {
 
 // The window's look as the working page shows it.
 async function windowLook(viewport) {
-  const page = await open(browser, pageUrl, viewport);
+  const page = await open(chromium.browser, pageUrl, viewport);
   await page.waitForFunction(() => window.tessaro?.ready === true);
   const look = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
   await page.close();
@@ -84,7 +73,7 @@ async function assertNotice(page, viewport, pattern) {
 }
 
 describe('without WebAssembly', () => {
-  test('in a browser without WebAssembly (V8 without its compilers) the page names the cause and asks for a current browser', async () => {
+  test('in a chromium.browser without WebAssembly (V8 without its compilers) the page names the cause and asks for a current chromium.browser', async () => {
     const jitless = await launchBrowser(['--js-flags=--jitless']);
     try {
       for (const viewport of viewports) {
@@ -100,7 +89,7 @@ describe('without WebAssembly', () => {
 
   test('when the WebAssembly does not start, the page says so with the cause', async () => {
     const viewport = viewports[0];
-    const page = await open(browser, pageUrl, viewport, (p) =>
+    const page = await open(chromium.browser, pageUrl, viewport, (p) =>
       p.evaluateOnNewDocument(() => {
         // Every way in: compiling at once (a constructor), or in the background.
         const refuse = function () {
@@ -135,7 +124,7 @@ describe('a file cut short', () => {
       const file = join(workDir, `cut-${length}.html`);
       writeFileSync(file, html.slice(0, length), 'latin1');
       const viewport = viewports[1];
-      const page = await open(browser, pathToFileURL(file).href, viewport);
+      const page = await open(chromium.browser, pathToFileURL(file).href, viewport);
       await assertNotice(page, viewport, /^Diese Datei ist unvollständig.*noch einmal herunter\.$/);
       await page.close();
     });
@@ -145,7 +134,7 @@ describe('a file cut short', () => {
 describe('JavaScript off', () => {
   test('the page says it needs JavaScript, in its look, and nothing else', async () => {
     for (const viewport of viewports) {
-      const page = await open(browser, pageUrl, viewport, (p) => p.setJavaScriptEnabled(false));
+      const page = await open(chromium.browser, pageUrl, viewport, (p) => p.setJavaScriptEnabled(false));
       await assertNotice(page, viewport, /^Diese Seite braucht JavaScript\.$/);
       await page.close();
     }

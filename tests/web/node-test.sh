@@ -7,9 +7,8 @@ set -uo pipefail
 file=$1
 tap=$(mktemp)
 trap 'rm -f "$tap"' EXIT
-node --test --test-reporter=spec --test-reporter-destination=stdout \
-  --test-reporter=tap --test-reporter-destination="$tap" "$file"
-status=$?
+node --test --test-reporter=tap "$file" | tee "$tap"
+status=${PIPESTATUS[0]}
 count() { sed -n "s/^# $1 \([0-9]*\)\$/\1/p" "$tap" | tail -1; }
 tests=$(count tests) passed=$(count pass) skipped=$(count skipped)
 echo "node-test: ${passed:-0} of ${tests:-0} tests passed, ${skipped:-0} skipped: $(basename "$file")"

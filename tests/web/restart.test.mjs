@@ -12,7 +12,7 @@ const run = (dies) => {
   // A file of its own, run directly: node's runner runs no file from inside a test.
   const env = { ...process.env, DIES: dies };
   delete env.NODE_TEST_CONTEXT;
-  const r = spawnSync(process.execPath, ['--test-reporter=spec', fixture], {
+  const r = spawnSync(process.execPath, ['--test-reporter=tap', fixture], {
     env,
     encoding: 'utf8',
     timeout: 240000,

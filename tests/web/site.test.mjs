@@ -5,9 +5,8 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before } from 'node:test';
-import { launchBrowser } from './browser.mjs';
+import { chromiumForFile } from './browser.mjs';
 import { noticesShown } from './notice.mjs';
-import { closeQuietly, restartingTest } from './restart.mjs';
 import { serveFolder } from './static-server.mjs';
 
 const pagePath = process.env.TESSARO_PAGE;
@@ -15,23 +14,13 @@ assert.ok(pagePath && existsSync(pagePath), `the page ${pagePath} is missing: bu
 const siteDir = join(dirname(pagePath), 'site');
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-let browser;
-// Each check repeated once in a fresh Chromium where Chromium died under it.
-const test = restartingTest({
-  label: 'Chromium',
-  died: async () => (browser ? browser.died() : null),
-  async restart() {
-    await closeQuietly(browser);
-    browser = await launchBrowser();
-  },
-});
+const chromium = chromiumForFile();
+const test = chromium.test;
 let server;
 before(async () => {
-  browser = await launchBrowser();
   server = await serveFolder(siteDir);
 });
 after(async () => {
-  await browser?.close();
   await server?.close();
 });
 
@@ -70,7 +59,7 @@ test('the site is the page itself, its module and WebAssembly in files beside it
 });
 
 test('served from 127.0.0.1: installable, own origin only, and working offline after the first visit', async () => {
-  const page = await browser.newPage();
+  const page = await chromium.browser.newPage();
   const errors = [];
   const requests = [];
   page.on('pageerror', (e) => errors.push(e.message));
@@ -121,7 +110,7 @@ test('served from 127.0.0.1: installable, own origin only, and working offline a
 // `route(request)` instead of the network; `body(page)` runs once it is open.
 async function withModuleRequest(route, body) {
   const local = await serveFolder(siteDir);
-  const page = await browser.newPage();
+  const page = await chromium.browser.newPage();
   try {
     await page.setViewport(phone);
     await page.setRequestInterception(true);

@@ -1,5 +1,7 @@
 #include "AccessibleEventFilter.h"
 
+#include "AccessibleUpdates.h"
+
 #include <QAccessible>
 #include <QWidget>
 
@@ -21,12 +23,5 @@ void AccessibleEventFilter::install() {
 
 void AccessibleEventFilter::filter(QAccessibleEvent* event) {
     if (event->type() != QAccessible::ObjectDestroyed && hiddenControl(event->object())) return;
-    if (next) {
-        next(event);
-        return;
-    }
-    if (!QAccessible::isActive()) return;  // nobody listens
-    QAccessible::UpdateHandler front = QAccessible::installUpdateHandler(nullptr);  // the platform's own delivery
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(front);
+    AccessibleUpdates::passOn(next, event);
 }

@@ -1,5 +1,6 @@
 #include "AtSpiAdaptorGuard.h"
 
+#include "AccessibleUpdates.h"
 #include "AtSpiInterfaces.h"
 
 #include <QCoreApplication>
@@ -79,14 +80,7 @@ void AtSpiAdaptorGuard::deliver(QAccessibleEvent* event) {
     if ((event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) &&
         sendTextChange(event->accessibleInterface(), event->type()))
         return;
-    if (next) {
-        next(event);
-        return;
-    }
-    if (!QAccessible::isActive()) return;  // nobody listens
-    QAccessible::UpdateHandler front = QAccessible::installUpdateHandler(nullptr);  // the platform's own delivery
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(front);
+    AccessibleUpdates::passOn(next, event);
 }
 
 bool AtSpiAdaptorGuard::sendTextChange(QAccessibleInterface* iface, QAccessible::Event change) {

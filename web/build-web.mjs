@@ -1,7 +1,8 @@
 // Builds the web edition from its parts: the page's style, the two Liberation
 // Sans faces cut down to the characters the page can show, the design data,
 // the rule of its first layout (a WebAssembly module of its own), the page's
-// script (its modules joined into one and minified) and the compiled module. Each part is made once and goes into index.html twice:
+// script (its modules joined into one and minified) and the compiled module.
+// Each part is made once and goes into index.html twice:
 // - the one self-contained page, with every part inline;
 // - the installable site, the same page with the compiled module and its
 //   WebAssembly in files beside it, under a policy that allows the site's own

@@ -1,13 +1,14 @@
 // Builds the web edition from its parts: the page's style, the two Liberation
 // Sans faces cut down to the characters the page can show, the design data,
-// the page's script (its modules joined into one and minified) and the
-// compiled module. Each part is made once and goes into index.html twice:
+// the rule of its first layout (a WebAssembly module of its own), the page's
+// script (its modules joined into one and minified) and the compiled module.
+// Each part is made once and goes into index.html twice:
 // - the one self-contained page, with every part inline;
 // - the installable site, the same page with the compiled module and its
 //   WebAssembly in files beside it, under a policy that allows the site's own
 //   origin only, with a web app manifest, the icons, and a service worker that
 //   keeps it all for use without network.
-//   node build-web.mjs --module tessaro_web.js --fonts DIR --work DIR --icons DIR --desktop FILE
+//   node build-web.mjs --module tessaro_web.js --fit tessaro_fit.wasm --fonts DIR --work DIR --icons DIR --desktop FILE
 //                      [--page PAGE] [--site DIR] [--template index.html]
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -23,7 +24,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []),
 );
-for (const key of ['module', 'fonts', 'work', 'icons', 'desktop']) {
+for (const key of ['module', 'fit', 'fonts', 'work', 'icons', 'desktop']) {
   if (!args[key]) throw new Error(`build-web: --${key} is missing`);
 }
 if (!args.page && !args.site) throw new Error('build-web: --page or --site names what to build');
@@ -151,6 +152,9 @@ const parts = {
   // The design data as the module hands it over, there before the module is:
   // the page is laid out and painted from it while the module compiles.
   DESIGN: inert(`const tessaroDesign = ${JSON.stringify(design)};`),
+  // The window-or-hand choice for the first layout, which comes before the
+  // module too; inline in both documents, as it is compiled at once.
+  FIT: `const tessaroFit = ${JSON.stringify(readFileSync(args.fit).toString('base64'))};`,
   // Minified: fewer bytes to fetch and parse before the first paint. The
   // global names the other scripts share stay as they are.
   SCRIPT: inert(

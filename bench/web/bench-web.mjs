@@ -1,6 +1,8 @@
 // The web edition in Debian's chromium, each figure against a bare page that
 // draws a canvas of the same size:
-//  - first chart: from navigation to the end of the first frame that shows it;
+//  - first chart: from navigation to the end of the first frame that shows it,
+//    at the design size and on a phone by touch (the staged start), with the
+//    first contentful paint before it (the phone's texts, painted first);
 //  - slider change: a key event on a slider until its chart is in the canvas
 //    and its read-outs are laid out (the handler's whole run; the compositor
 //    shows it with the next frame), against putting the same pixels up.
@@ -18,6 +20,7 @@ const loads = Number(process.env.LOADS ?? 25);
 const changes = Number(process.env.CHANGES ?? 400);
 const viewport = { width: 957, height: 657, deviceScaleFactor: 1 }; // the design size
 const large = { width: 1920, height: 1080, deviceScaleFactor: 1 }; // the chart scaled up, more pixels
+const phone = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true }; // Lighthouse's
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -45,9 +48,10 @@ window.bench = { target: c };
 </script></body></html>`;
 }
 
-async function firstChart(browser, url) {
+// Milliseconds from navigation to the first chart on screen, and to the first contentful paint.
+async function firstChart(browser, url, size = viewport) {
   const page = await browser.newPage();
-  await page.setViewport(viewport);
+  await page.setViewport(size);
   await page.evaluateOnNewDocument(() => {
     // The end of the first frame that renders the drawn chart: the frame's
     // animation callbacks see the chart drawn, and a task queued from there
@@ -61,7 +65,16 @@ async function firstChart(browser, url) {
     });
   });
   await page.goto(url, { waitUntil: 'load' });
-  const ms = await page.evaluate(() => window.firstFrame);
+  const ms = await page.evaluate(async () => ({
+    chart: await window.firstFrame,
+    // reported once the frame is presented, which may be after the chart's
+    paint: await new Promise((done) =>
+      new PerformanceObserver((list) => {
+        const entry = list.getEntriesByName('first-contentful-paint')[0];
+        if (entry) done(entry.startTime);
+      }).observe({ type: 'paint', buffered: true }),
+    ),
+  }));
   await page.close();
   return ms;
 }
@@ -113,12 +126,23 @@ try {
   writeFileSync(bareLarge, barePage(lw, lh));
   const bareLargeUrl = pathToFileURL(bareLarge).href;
 
+  const [pw, ph] = await chartSize(phone);
+  const barePhone = join(work, 'bare-phone.html');
+  writeFileSync(barePhone, barePage(pw, ph));
+  const barePhoneUrl = pathToFileURL(barePhone).href;
+
   const pageLoads = [];
   const bareLoads = [];
+  const phoneLoads = [];
+  const barePhoneLoads = [];
   for (let i = 0; i < loads; ++i) {
     bareLoads.push(await firstChart(browser, bareUrl));
     pageLoads.push(await firstChart(browser, pageUrl));
+    barePhoneLoads.push(await firstChart(browser, barePhoneUrl, phone));
+    phoneLoads.push(await firstChart(browser, pageUrl, phone));
   }
+  const charts = (xs) => xs.map((x) => x.chart);
+  const paints = (xs) => xs.map((x) => x.paint);
   const pageChanges = await sliderChanges(browser, pageUrl, "document.getElementById('TrackBar2')");
   const bareChanges = await sliderChanges(browser, bareUrl, 'window.bench.target');
   const largeChanges = await sliderChanges(browser, pageUrl, "document.getElementById('TrackBar2')", large);
@@ -128,13 +152,15 @@ try {
   const f = (x) => x.toFixed(3).padStart(9);
   const row = (name, page, bare, target) =>
     console.log(`${name.padEnd(44)}${f(page)} ${f(bare)} ${(page / bare).toFixed(2).padStart(7)}   ${target}`);
-  const first = median(pageLoads) / median(bareLoads);
+  const first = median(charts(pageLoads)) / median(charts(bareLoads));
   const change = median(pageChanges);
   const largeChange = median(largeChanges);
   console.log(`page: ${pagePath}`);
   console.log(`size: ${size} bytes = ${(size / 1024).toFixed(1)} KiB (target <= 400 KiB, limit 1024 KiB)`);
   console.log(`${''.padEnd(44)}  page ms   bare ms   ratio   target`);
-  row('first chart on screen', median(pageLoads), median(bareLoads), '<= 1.5x');
+  row('first chart on screen', median(charts(pageLoads)), median(charts(bareLoads)), '<= 1.5x');
+  row(`first contentful paint, phone ${phone.width} x ${phone.height}`, median(paints(phoneLoads)), median(paints(barePhoneLoads)), 'context');
+  row(`first chart on screen, phone (${pw} x ${ph} chart)`, median(charts(phoneLoads)), median(charts(barePhoneLoads)), 'context');
   row(`slider change, ${w} x ${h} chart (957 x 657)`, change, median(bareChanges), '<= 2 ms');
   row('  95th percentile', quantile(pageChanges, 0.95), quantile(bareChanges, 0.95), '');
   row(`slider change, ${lw} x ${lh} chart (1920 x 1080)`, largeChange, median(bareLargeChanges), '<= 2 ms');

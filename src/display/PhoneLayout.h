@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 // The window's controls arranged for a phone in the hand, in CSS pixels: where
@@ -69,6 +70,17 @@ constexpr int smallestTouchPercent() {
 inline constexpr int smallestTouchWindowPercent = detail::smallestTouchPercent();
 // A screen the size of the design still shows the window by touch.
 static_assert(smallestTouchWindowPercent <= largestWindowPercent);
+
+// The page's choice for a viewport of `width` × `height` CSS pixels, by a
+// finger where `touch`: the scale the window's design is shown at, fitted to
+// the viewport and no larger than its design size, or none where fitted it
+// would be too small to read or hit, and the hand's arrangement takes over.
+constexpr std::optional<double> windowScale(double width, double height, bool touch) {
+    const double fit = DesignFit::fitted(WindowLayout::outerWidth, WindowLayout::outerHeight, width, height);
+    const int smallest = touch ? smallestTouchWindowPercent : smallestWindowPercent;
+    if (fit < smallest / 100.0) return std::nullopt;
+    return std::min(fit, DesignFit::largestScale);
+}
 
 // In portrait the chart joins the sliders on the first screen only where they
 // keep at least this length; on a shorter screen it follows below them, so a

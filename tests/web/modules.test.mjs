@@ -66,23 +66,24 @@ describe('track bar', () => {
 describe('layout', () => {
   const design = { window: { width: 957, height: 657 }, chartRegion: { left: 202, top: 146, width: 562, height: 392 } };
 
-  test('the stage and the chart start on device pixels and fill the viewport as far as the proportions allow', () => {
+  test('the stage and the chart start on device pixels and fill the viewport at its fitted scale, centred', () => {
     const onDevicePixel = (v, dpr) => Math.abs(v * dpr - Math.round(v * dpr)) < 1e-9;
-    for (const [width, height, dpr] of [
-      [390, 844, 3],
-      [844, 390, 3],
-      [1300, 701, 1.5],
-      [1001, 999, 1.25],
+    for (const [width, height, dpr, scale] of [
+      // viewport, density, the design fitted to the viewport
+      [390, 844, 3, 390 / 957],
+      [844, 390, 3, 390 / 657],
+      [1300, 701, 1.5, 701 / 657],
+      [1001, 999, 1.25, 1001 / 957],
     ]) {
-      const fit = fitStage({ width, height }, dpr, design);
+      const fit = fitStage({ width, height }, dpr, design, scale);
       const at = `${width} × ${height} at ${dpr}`;
-      assert.equal(fit.scale, Math.min(width / 957, height / 657), at);
+      assert.equal(fit.scale, scale, at);
       assert.equal(fit.ratio, fit.scale * dpr, at);
       for (const v of [fit.left, fit.top, ...Object.values(fit.chart)]) assert.ok(onDevicePixel(v, dpr), `${at}: ${v}`);
       const spare = [width - 957 * fit.scale, height - 657 * fit.scale];
       assert.ok(Math.abs(fit.left - spare[0] / 2) <= 0.5 / dpr && Math.abs(fit.top - spare[1] / 2) <= 0.5 / dpr, `${at}: centred`);
     }
-    assert.deepEqual(fitStage({ width: 957, height: 657 }, 1, design), {
+    assert.deepEqual(fitStage({ width: 957, height: 657 }, 1, design, 1), {
       scale: 1,
       left: 0,
       top: 0,

@@ -1,37 +1,9 @@
-// Where the page switches between the window and the phone arrangement, how
-// many ticks a short slider draws, what gives way on a narrow screen and
+// How many ticks a short slider draws, what gives way on a narrow screen and
 // which of the grid's forms a screen gets, apart from any browser.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { windowScale } from '../../web/page/layout.js';
 import { chooseForm, spacing } from '../../web/page/phoneLayout.js';
 import { drawnTicks } from '../../web/page/ticks.js';
-
-test('the window below 3/4 of its design size becomes the phone arrangement, by touch wherever a control or a text would be too small for a finger; above its design size it grows no further', () => {
-  const design = { window: { width: 957, height: 657 }, phone: { smallestWindowPercent: 75, smallestTouchWindowPercent: 98, largestWindowPercent: 100 } };
-  const rows = [
-    // viewport, the window's scale by mouse and by touch, or null for the phone arrangement
-    [957, 657, 1, 1],
-    [1920, 1080, 1, 1],
-    [718, 2000, 718 / 957, null],
-    [717, 2000, null, null],
-    [2000, 493, 493 / 657, null],
-    [2000, 492, null, null],
-    [938, 2000, 938 / 957, 938 / 957], // by touch down to 98 %: a 45 px track bar still 44 px
-    [937, 2000, 937 / 957, null],
-    [2000, 644, 644 / 657, 644 / 657],
-    [2000, 643, 643 / 657, null],
-    [768, 1024, 768 / 957, null], // a tablet upright: the window at 80 % by mouse, the hand's by touch
-    [768, 1366, 768 / 957, null],
-    [1024, 1366, 1, 1],
-    [390, 844, null, null],
-    [844, 390, null, null],
-  ];
-  for (const [width, height, byMouse, byTouch] of rows) {
-    assert.equal(windowScale({ width, height }, design), byMouse, `${width} × ${height} by mouse`);
-    assert.equal(windowScale({ width, height }, design, true), byTouch, `${width} × ${height} by touch`);
-  }
-});
 
 test('a short slider draws every second, third … tick, at least 3 px apart, both ends always', () => {
   const rows = [

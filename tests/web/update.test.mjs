@@ -34,8 +34,8 @@ before(async () => {
   work = mkdtempSync(join(tmpdir(), 'tessaro-update-'));
   const nextTemplate = join(work, 'index.html');
   writeFileSync(nextTemplate, readFileSync(join(source, 'web', 'index.html'), 'utf8').replace('<head>', `<head>\n${nextMark}`));
-  const module = join(webBuild, 'src', 'web', 'tessaro_web.js');
-  assert.ok(existsSync(module), `the web build's module ${module} is missing: build it with make web`);
+  const [module, fit] = ['tessaro_web.js', 'tessaro_fit.wasm'].map((file) => join(webBuild, 'src', 'web', file));
+  for (const file of [module, fit]) assert.ok(existsSync(file), `the web build's ${file} is missing: build it with make web`);
   assert.ok(process.env.TESSARO_FONTS, 'TESSARO_FONTS names the fonts the parts are cut from');
   const desktop = readdirSync(join(source, 'data')).find((f) => f.endsWith('.desktop'));
   nextSite = join(work, 'site');
@@ -43,6 +43,7 @@ before(async () => {
     join(source, 'web', 'build-web.mjs'),
     '--template', nextTemplate,
     '--module', module,
+    '--fit', fit,
     '--fonts', process.env.TESSARO_FONTS,
     '--work', join(work, 'parts'),
     '--icons', join(source, 'data', 'icons'),

@@ -1,10 +1,10 @@
 import { px } from './css.js';
 import { makePhoneArrangement } from './phoneLayout.js';
 
-// The stage keeps the design's proportions and fills as much of the viewport
-// as it can, centred; edges meet device pixels. The chart's region at that
-// size, in CSS pixels, and the density its pixels are drawn at.
-export function fitStage(viewport, devicePixelRatio, design, scale = fittedScale(viewport, design)) {
+// The stage at `scale`, centred in the viewport; edges meet device pixels.
+// The chart's region at that size, in CSS pixels, and the density its pixels
+// are drawn at.
+export function fitStage(viewport, devicePixelRatio, design, scale) {
   const { width, height } = design.window;
   const snap = (v) => Math.round(v * devicePixelRatio) / devicePixelRatio;
   const left = snap((viewport.width - width * scale) / 2);
@@ -24,29 +24,15 @@ export function fitStage(viewport, devicePixelRatio, design, scale = fittedScale
   };
 }
 
-// The window's fitted scale: as large as the viewport allows with the
-// design's proportions kept.
-export function fittedScale(viewport, design) {
-  return Math.min(viewport.width / design.window.width, viewport.height / design.window.height);
-}
-
-// Whether the window's design, fitted to the viewport, is too small to read
-// or hit, by a finger where `touch` (the primary pointer is coarse) or else
-// by a mouse; and the scale it is shown at where it is not.
-export function windowScale(viewport, design, touch = false) {
-  const fit = fittedScale(viewport, design);
-  const { smallestWindowPercent, smallestTouchWindowPercent, largestWindowPercent } = design.phone;
-  const smallest = touch ? smallestTouchWindowPercent : smallestWindowPercent;
-  return fit < smallest / 100 ? null : Math.min(fit, largestWindowPercent / 100);
-}
-
 // Lays the page out in the arrangement the viewport calls for: the window's
 // client area (the stage) scaled as a whole where it can be read and hit, or
 // the same controls arranged for a phone in the hand, which the browser lays
 // out (phoneLayout.js). The chart sits on the page at the arrangement's size;
 // a new density has the C++ side draw it again, once it is there. The
-// window's own places stay on the elements for a turn back.
-export function makeLayout(stage, chart, design) {
+// window's own places stay on the elements for a turn back. `windowScale`
+// makes the choice: the scale for a viewport, by a finger or not, or null
+// for the hand's arrangement.
+export function makeLayout(stage, chart, design, windowScale) {
   stage.style.width = px(design.window.width);
   stage.style.height = px(design.window.height);
   const phone = makePhoneArrangement(stage, chart, design);
@@ -78,7 +64,7 @@ export function makeLayout(stage, chart, design) {
       drawAt(wantedRatio);
     },
     // Whether the viewport calls for the arrangement for the hand.
-    forTheHand: (viewport) => windowScale(viewport, design, coarsePointer().matches) === null,
+    forTheHand: (viewport) => windowScale(viewport, coarsePointer().matches) === null,
     // The density the chart is asked to be drawn at.
     chartRatio: () => wantedRatio,
     // The element each slider's track bar and step buttons go into, by its role.
@@ -87,7 +73,7 @@ export function makeLayout(stage, chart, design) {
     all(viewport = viewportSize()) {
       const root = document.documentElement;
       const dpr = window.devicePixelRatio || 1;
-      const scale = windowScale(viewport, design, coarsePointer().matches);
+      const scale = windowScale(viewport, coarsePointer().matches);
       if (scale === null) {
         let ratio = phone.arrange(viewport, dpr);
         // A scroll bar that came with the arrangement narrows the page: once more at the width left.

@@ -2,18 +2,20 @@ import { makeAnnouncer } from './announcer.js';
 import { makeChart } from './chart.js';
 import { makeEntry } from './entry.js';
 import { bindExports } from './exports.js';
+import { bindFit } from './fit.js';
 import { loadFonts } from './fonts.js';
 import { makeLabels } from './labels.js';
 import { makeLayout, viewportSize, watchViewport } from './layout.js';
-import { fileIsWhole, markReady, startModule } from './notice.js';
+import { cannotStart, fileIsWhole, markReady, startModule } from './notice.js';
 import { makeTrackBar } from './trackBar.js';
 import { applyTrackBarLook } from './trackBarLook.js';
 
 // The window in the browser: the controls are laid out from the design data
 // the C++ side hands over; each slider change runs the same C++ handler as the
 // desktop window, which redraws the chart into a pixel buffer shown here.
-// `tessaroFonts` and `tessaroDesign` come from the page's other scripts, and
-// the compiled module from the page or, on the site, from a file beside it.
+// `tessaroFonts`, `tessaroDesign` and `tessaroFit` (fit.js) come from the
+// page's other scripts, and the compiled module from the page or, on the
+// site, from a file beside it.
 // On a phone the texts that never change and the sliders are laid out and
 // painted from the design data first, in a frame of their own, while the
 // module compiles; a window-sized page starts in one go and shows its first
@@ -23,6 +25,13 @@ async function startPage() {
   let painted;
   const moduleReady = startModule(new Promise((done) => (painted = done)));
   if (!moduleReady) return;
+  let fit; // the window-or-hand choice, there before the module is
+  try {
+    fit = bindFit(tessaroFit);
+  } catch (e) {
+    cannotStart(e);
+    return;
+  }
   const fontsReady = loadFonts(tessaroFonts);
   const design = tessaroDesign;
   const root = document.documentElement;
@@ -33,7 +42,7 @@ async function startPage() {
   const chart = makeChart(document.getElementById('page'), design.chartDescription);
   let tessaro; // the compiled window, once it is there
   let started = false;
-  const layout = makeLayout(stage, chart.canvas, design);
+  const layout = makeLayout(stage, chart.canvas, design, fit.windowScale);
   const staged = layout.forTheHand(viewport);
   const pause = staged ? afterPaint : () => undefined;
   const yieldTask = staged ? nextTask : () => undefined;

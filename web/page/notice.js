@@ -10,7 +10,8 @@ const moduleFile = () => document.querySelector('meta[name="tessaro-module"]')?.
 // True where the file's other scripts arrived whole, and the page starts.
 export function fileIsWhole() {
   const module = typeof createTessaro === 'function' || moduleFile();
-  if (typeof tessaroFonts === 'undefined' || typeof tessaroDesign === 'undefined' || !module) return false;
+  const data = [typeof tessaroFonts, typeof tessaroDesign, typeof tessaroFit];
+  if (data.includes('undefined') || !module) return false;
   root.dataset.state = 'starting';
   return true;
 }
@@ -46,9 +47,14 @@ export function startModule(painted) {
   return moduleFactory(painted)
     .then((create) => create())
     .catch((e) => {
-      fail(`Das Programm dieser Seite ließ sich nicht starten (${e?.message ?? e}). ${currentBrowser}`);
+      cannotStart(e);
       return null;
     });
+}
+
+// The page's WebAssembly did not start, for the reason `e` gives.
+export function cannotStart(e) {
+  fail(`Das Programm dieser Seite ließ sich nicht starten (${e?.message ?? e}). ${currentBrowser}`);
 }
 
 export function markReady() {

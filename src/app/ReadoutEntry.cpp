@@ -86,7 +86,8 @@ void ReadoutEntry::open(Field field, std::optional<Field> from) {
     edit_->setAccessibleDescription(toQString(opened_->allowed));
     edit_->setText(toQString(opened_->text));
     // Over the read-out, wide enough for its longest value and its unit.
-    const int width = std::max(over->width(), edit_->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")));
+    const int width =
+        std::max(over->width(), edit_->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")));
     const int height = edit_->sizeHint().height();
     const int left = std::min(over->x(), window_->width() - width);
     edit_->setGeometry(left, over->y() + (over->height() - height) / 2, width, height);
@@ -133,7 +134,8 @@ void ReadoutEntry::close(bool focusBack) {
 // window: above it where the window ends too soon below. A wide one (a target
 // flow's) may take the window's width, so a long note wraps into few lines.
 void ReadoutEntry::say(const TypedEntry::Message& message) {
-    const QWidget* beside = message.under.empty() ? static_cast<const QWidget*>(edit_) : readOut(message.under);
+    const QWidget* beside =
+        message.under.empty() ? static_cast<const QWidget*>(edit_) : readOut(message.under);
     const bool wide = message.wide;
     const QString text = toQString(message.said.shown);
     QFont font = window_->font();
@@ -171,8 +173,8 @@ bool ReadoutEntry::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseButtonDblClick) {
         const std::pair<const QLabel*, Field> readOuts[] = {{controls_.fanLevelReadout, Field::FanLevel},
-                                                           {controls_.pressureReadout, Field::Pressure},
-                                                           {controls_.flowReadout, Field::TargetFlow}};
+                                                            {controls_.pressureReadout, Field::Pressure},
+                                                            {controls_.flowReadout, Field::TargetFlow}};
         for (const auto& [label, field] : readOuts) {
             if (watched != label) continue;
             open(field);

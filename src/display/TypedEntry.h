@@ -25,7 +25,8 @@ enum class Field { FanLevel, Pressure, TargetFlow };
 
 struct Opening {
     Field field;
-    Field back;                // the slider the focus goes back to: the entry's own, for the flow the one it came from
+    // The slider the focus goes back to: the entry's own; for the flow's, the one it came from.
+    Field back;
     std::string text;          // what it opens holding, all selected
     std::string_view name;     // what a screen reader calls it
     std::string allowed;       // what it takes, in words: heard, never shown
@@ -40,9 +41,9 @@ struct Move {
 };
 
 struct Message {
-    EntryTexts::Said said;     // shown, and heard in words
-    std::string_view under;    // the read-out it goes under; empty: under the open entry
-    bool wide = false;         // a target flow's: it may take the screen's width, clear of the read-outs
+    EntryTexts::Said said;       // shown, and heard in words
+    std::string_view under;      // the read-out it goes under; empty: under the open entry
+    bool wide = false;           // a target flow's: it may take the screen's width, clear of the read-outs
     std::optional<int> lastsMs;  // none: until a slider moves or an entry opens
 };
 

@@ -396,7 +396,8 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_open_entry(int field, int from) {
 EMSCRIPTEN_KEEPALIVE const char* tessaro_enter_entry(int field, int from) {
     const auto f = fieldOf(field);
     if (!f) return handOut("null");
-    const TypedEntry::Entered e = TypedEntry::enter(window(), TypedEntry::open(window(), *f, fieldOf(from)), typedText());
+    const TypedEntry::Entered e =
+        TypedEntry::enter(window(), TypedEntry::open(window(), *f, fieldOf(from)), typedText());
     JsonWriter json;
     json.beginObject().value("closes", e.closes).value("focus", roleOf(e.focus));
     json.beginArray("moves");

@@ -27,7 +27,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <tuple>
 
 namespace {
 
@@ -244,11 +243,13 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
         .endObject();
     json.endArray();
     json.beginArray("trackBars");
-    writeTrackBar(json, WindowLayout::trackBar1, "fan_level", WindowLayout::fanLevelReadout,
-                  SpokenTexts::fanLevelSliderName, SpokenTexts::fanLevelSliderDescription(),
+    writeTrackBar(json, WindowLayout::trackBar1, roleOf(TypedEntry::Field::FanLevel),
+                  WindowLayout::fanLevelReadout, SpokenTexts::fanLevelSliderName,
+                  SpokenTexts::fanLevelSliderDescription(),
                   {SpokenTexts::fanLevelLowerName, SpokenTexts::fanLevelRaiseName});
-    writeTrackBar(json, WindowLayout::trackBar2, "pressure", WindowLayout::pressureReadout,
-                  SpokenTexts::pressureSliderName, SpokenTexts::pressureSliderDescription(),
+    writeTrackBar(json, WindowLayout::trackBar2, roleOf(TypedEntry::Field::Pressure),
+                  WindowLayout::pressureReadout, SpokenTexts::pressureSliderName,
+                  SpokenTexts::pressureSliderDescription(),
                   {SpokenTexts::pressureLowerName, SpokenTexts::pressureRaiseName});
     json.endArray();
     json.beginObject("trackBarLook")
@@ -358,7 +359,8 @@ EMSCRIPTEN_KEEPALIVE char* tessaro_typed_text(int bytes) {
 }
 
 // What the typed text comes to on a slider: its position and value, whether
-// it was rounded, and the message to show. Nothing moves.
+// it was rounded, and the message to show. Nothing moves. The page's build
+// reads the messages' characters through these and tessaro_propose.
 EMSCRIPTEN_KEEPALIVE const char* tessaro_read_fan_level_entry() {
     return readEntry(WindowLayout::trackBar1.scale);
 }
@@ -425,7 +427,8 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_propose() {
     JsonWriter json;
     json.beginObject();
     if (p.fanLevelPosition && p.pressurePosition)
-        json.value("fan_level", *p.fanLevelPosition).value("pressure", *p.pressurePosition);
+        json.value(roleOf(TypedEntry::Field::FanLevel), *p.fanLevelPosition)
+            .value(roleOf(TypedEntry::Field::Pressure), *p.pressurePosition);
     json.value("note", p.note.shown).value("spokenNote", p.note.spoken).endObject();
     return handOut(json.str());
 }

@@ -3,9 +3,7 @@
 #include "EntryLook.h"
 #include "EntryTexts.h"
 #include "QtText.h"
-#include "SliderScale.h"
 #include "TrackBar.h"
-#include "ValueEntry.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -18,16 +16,22 @@
 
 namespace {
 
-// In design pixels: the message's font, its widest line and the room round its text.
+// In design pixels: the message's font, its widest line and the room round its
+// text. The page sets its own in its style sheet, sized for a phone's screen.
 constexpr int messageFontPixels = 14;
 constexpr int messageWidth = 260;
 constexpr int messageMargin = 2;
 
+using Field = TypedEntry::Field;
+
 }  // namespace
 
-ReadoutEntry::ReadoutEntry(QWidget* window, std::function<int(int)> designPixels)
+ReadoutEntry::ReadoutEntry(QWidget* window, const OperatingPointWindow& controller, const Controls& controls,
+                           std::function<int(int)> designPixels)
     : QObject(window),
       window_(window),
+      controller_(controller),
+      controls_(controls),
       designPixels_(std::move(designPixels)),
       edit_(new QLineEdit(window)),
       message_(new QLabel(window)),
@@ -47,55 +51,46 @@ ReadoutEntry::ReadoutEntry(QWidget* window, std::function<int(int)> designPixels
     message_->hide();
 
     noteTimer_->setSingleShot(true);
-    noteTimer_->setInterval(EntryLook::noteMs);
     connect(noteTimer_, &QTimer::timeout, message_, &QWidget::hide);
+
+    for (QLabel* label : {controls.fanLevelReadout, controls.pressureReadout, controls.flowReadout})
+        label->installEventFilter(this);
+    for (TrackBar* bar : {controls.fanLevel, controls.pressure}) {
+        bar->installEventFilter(this);
+        // A message after an entry lasts until the sliders move on.
+        connect(bar, &QSlider::valueChanged, this, [this] {
+            if (!opened_) message_->hide();
+        });
+    }
 }
 
-void ReadoutEntry::attach(const Slider& slider) {
-    sliders_.push_back(slider);
-    slider.readout->installEventFilter(this);
-    slider.bar->installEventFilter(this);
-    // The note of a rounded value lasts until the sliders move on.
-    connect(slider.bar, &QSlider::valueChanged, this, [this] {
-        if (!open_ && !targetFrom_) message_->hide();
-    });
+TrackBar* ReadoutEntry::slider(Field field) const {
+    return field == Field::FanLevel ? controls_.fanLevel : controls_.pressure;
 }
 
-void ReadoutEntry::attachTarget(const Target& target) {
-    target_ = target;
-    target.readout->installEventFilter(this);
+QLabel* ReadoutEntry::readOut(std::string_view name) const {
+    const QString wanted = toQString(name);
+    for (QLabel* label : {controls_.fanLevelReadout, controls_.pressureReadout, controls_.flowReadout})
+        if (label->objectName() == wanted) return label;
+    return controls_.flowReadout;
 }
 
-void ReadoutEntry::open(TrackBar* bar) {
-    const auto it =
-        std::find_if(sliders_.begin(), sliders_.end(), [&](const Slider& s) { return s.bar == bar; });
-    if (it == sliders_.end()) return;
+void ReadoutEntry::open(Field field, std::optional<Field> from) {
     close(false);
-    open_ = &*it;
-    showOver(open_->readout, open_->entryName, QString::number(open_->scale->valueAt(bar->value())));
-}
-
-void ReadoutEntry::openTarget(TrackBar* from) {
-    if (!target_) return;
-    close(false);
-    targetFrom_ = from ? from : target_->fanLevel;
-    const std::string flow = target_->readout->text().toStdString();
-    showOver(target_->readout, target_->entryName, toQString(TargetFlowEntry::startText(flow)));
-}
-
-void ReadoutEntry::showOver(const QLabel* readout, const QString& name, const QString& text) {
+    opened_ = TypedEntry::open(controller_, field, from);
+    const QLabel* over = readOut(opened_->readOut);
     noteTimer_->stop();
     message_->hide();
-    edit_->setFont(readout->font());
-    edit_->setAccessibleName(name);
-    edit_->setAccessibleDescription({});
-    edit_->setText(text);
+    edit_->setFont(over->font());
+    edit_->setAccessibleName(toQString(opened_->name));
+    edit_->setAccessibleDescription(toQString(opened_->allowed));
+    edit_->setText(toQString(opened_->text));
     // Over the read-out, wide enough for its longest value and its unit.
     const int width =
-        std::max(readout->width(), edit_->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")));
+        std::max(over->width(), edit_->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")));
     const int height = edit_->sizeHint().height();
-    const int left = std::min(readout->x(), window_->width() - width);
-    edit_->setGeometry(left, readout->y() + (readout->height() - height) / 2, width, height);
+    const int left = std::min(over->x(), window_->width() - width);
+    edit_->setGeometry(left, over->y() + (over->height() - height) / 2, width, height);
     edit_->selectAll();
     edit_->show();
     edit_->raise();
@@ -103,65 +98,46 @@ void ReadoutEntry::showOver(const QLabel* readout, const QString& name, const QS
 }
 
 void ReadoutEntry::enter() {
-    if (targetFrom_) {
-        enterTarget();
-        return;
-    }
-    if (!open_) return;
-    const ValueEntry entry = ValueEntry::read(edit_->text().toStdString(), *open_->scale);
-    const QString message = toQString(entry.message);
-    const QString spoken = toQString(entry.spokenMessage);
-    if (!entry.position) {
-        say(message, edit_);
-        edit_->setAccessibleDescription(spoken);  // heard: the entry keeps the focus
+    if (!opened_) return;
+    const TypedEntry::Entered entered = TypedEntry::enter(controller_, *opened_, edit_->text().toStdString());
+    if (!entered.closes) {
+        if (entered.message) {
+            say(*entered.message);
+            // Heard: the entry keeps the focus.
+            edit_->setAccessibleDescription(toQString(entered.message->said.spoken));
+        }
         edit_->selectAll();
         return;
     }
-    TrackBar* bar = open_->bar;
-    const QLabel* readout = open_->readout;
-    close(true);
-    bar->moveAsByKey(*entry.position);
-    if (entry.rounded) {
-        say(message, readout);
-        noteTimer_->start();
-        // Heard with the new flow as the focus lands on the slider; the next move describes it anew.
-        bar->setAccessibleDescription(spoken + QStringLiteral(", ") + bar->accessibleDescription());
-    }
-}
-
-// Both sliders to the proposal, each as a key press moves it; the note after
-// the moves, which would take it away.
-void ReadoutEntry::enterTarget() {
-    const Proposal p = target_->propose(edit_->text());
-    if (!p.fanLevelPosition || !p.pressurePosition) {
-        say(p.note, edit_, true);
-        edit_->setAccessibleDescription(p.spokenNote);  // spoken: the entry keeps the focus
-        edit_->selectAll();
-        return;
-    }
-    TrackBar* back = targetFrom_;
-    close(true);
-    target_->fanLevel->moveAsByKey(*p.fanLevelPosition);
-    target_->pressure->moveAsByKey(*p.pressurePosition);
-    say(p.note, target_->readout, true);
+    close(false);
+    TrackBar* focus = slider(entered.focus);
+    focus->setFocus(Qt::OtherFocusReason);
+    for (const TypedEntry::Move& move : entered.moves) slider(move.slider)->moveAsByKey(move.position);
+    if (!entered.message) return;
+    say(*entered.message);
+    if (entered.message->lastsMs) noteTimer_->start(*entered.message->lastsMs);
     // Heard with the new flow as the focus lands on the slider; the next move describes it anew.
-    back->setAccessibleDescription(p.spokenNote + QStringLiteral(", ") + back->accessibleDescription());
+    focus->setAccessibleDescription(toQString(entered.message->said.spoken) + QStringLiteral(", ") +
+                                    focus->accessibleDescription());
 }
 
-void ReadoutEntry::close(bool focusSlider) {
-    if (!open_ && !targetFrom_) return;
-    TrackBar* bar = open_ ? open_->bar : targetFrom_;
-    open_ = nullptr;  // first: hiding the entry takes its focus away
-    targetFrom_ = nullptr;
+void ReadoutEntry::close(bool focusBack) {
+    if (!opened_) return;
+    TrackBar* back = slider(opened_->back);
+    opened_.reset();  // first: hiding the entry takes its focus away
     message_->hide();
     edit_->hide();
-    if (focusSlider) bar->setFocus(Qt::OtherFocusReason);
+    if (focusBack) back->setFocus(Qt::OtherFocusReason);
 }
 
-// The message under `beside`, kept inside the window: above it where the
-// window ends too soon below. A proposal's note is long: it may take the
-// window's width, so it wraps into few lines.
-void ReadoutEntry::say(const QString& text, const QWidget* beside, bool wide) {
+// The message under the open entry or under its read-out, kept inside the
+// window: above it where the window ends too soon below. A wide one (a target
+// flow's) may take the window's width, so a long note wraps into few lines.
+void ReadoutEntry::say(const TypedEntry::Message& message) {
+    const QWidget* beside =
+        message.under.empty() ? static_cast<const QWidget*>(edit_) : readOut(message.under);
+    const bool wide = message.wide;
+    const QString text = toQString(message.said.shown);
     QFont font = window_->font();
     font.setPixelSize(designPixels_(messageFontPixels));
     message_->setFont(font);
@@ -195,27 +171,30 @@ bool ReadoutEntry::eventFilter(QObject* watched, QEvent* event) {
             close(false);
         return false;
     }
-    if (target_ && watched == target_->readout && type == QEvent::MouseButtonDblClick) {
-        openTarget(nullptr);
-        return true;
-    }
-    for (const Slider& s : sliders_) {
-        if (watched == s.readout && type == QEvent::MouseButtonDblClick) {
-            open(s.bar);
+    if (type == QEvent::MouseButtonDblClick) {
+        const std::pair<const QLabel*, Field> readOuts[] = {{controls_.fanLevelReadout, Field::FanLevel},
+                                                            {controls_.pressureReadout, Field::Pressure},
+                                                            {controls_.flowReadout, Field::TargetFlow}};
+        for (const auto& [label, field] : readOuts) {
+            if (watched != label) continue;
+            open(field);
             return true;
         }
-        if (watched == s.bar && type == QEvent::KeyPress) {
-            const auto* press = static_cast<QKeyEvent*>(event);
-            const int key = press->key();
-            const bool plain = !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                open(s.bar);
-                return true;
-            }
-            if (key == EntryTexts::targetFlowKey && plain && target_) {  // Qt's letter keys are their capitals
-                openTarget(s.bar);
-                return true;
-            }
+        return false;
+    }
+    if (type != QEvent::KeyPress) return false;
+    for (const Field field : {Field::FanLevel, Field::Pressure}) {
+        if (watched != slider(field)) continue;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        const bool plain = !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            open(field);
+            return true;
+        }
+        if (key == EntryTexts::targetFlowKey && plain) {  // Qt's letter keys are their capitals
+            open(Field::TargetFlow, field);
+            return true;
         }
     }
     return false;

@@ -2,7 +2,6 @@
 
 #include "BundledFonts.h"
 #include "ChartView.h"
-#include "EntryTexts.h"
 #include "FittedLabel.h"
 #include "FrameWatch.h"
 #include "QtColour.h"
@@ -147,18 +146,8 @@ void TZirvel_Utility_Tessaro_Q40_P_V::createControls(const QString& fontFamily) 
 
 // Typed values over the fan level's and the pressure's read-outs, and a target flow over the flow's.
 void TZirvel_Utility_Tessaro_Q40_P_V::createEntry() {
-    entry_ = new ReadoutEntry(this, [this](int design) { return design_.toWindow(design); });
-    entry_->attach(
-        {TrackBar1, Label2, &WindowLayout::trackBar1.scale, toQString(EntryTexts::fanLevelEntryName)});
-    entry_->attach(
-        {TrackBar2, Label4, &WindowLayout::trackBar2.scale, toQString(EntryTexts::pressureEntryName)});
-    entry_->attachTarget({Label9, TrackBar1, TrackBar2, toQString(EntryTexts::targetFlowEntryName),
-                          [this](const QString& typed) {
-                              const auto p = operatingPoint_.propose(typed.toStdString());
-                              return ReadoutEntry::Proposal{p.fanLevelPosition, p.pressurePosition,
-                                                            toQString(p.note.shown),
-                                                            toQString(p.note.spoken)};
-                          }});
+    entry_ = new ReadoutEntry(this, operatingPoint_, {TrackBar1, TrackBar2, Label2, Label4, Label9},
+                              [this](int design) { return design_.toWindow(design); });
 }
 
 void TZirvel_Utility_Tessaro_Q40_P_V::wireEvents() {

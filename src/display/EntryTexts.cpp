@@ -108,8 +108,8 @@ std::string noOperatingPointIn(const Voice& v) {
 
 }  // namespace
 
-std::string targetAllowed() {
-    return targetAllowedIn({false});
+Said targetAllowedSaid() {
+    return said([](const Voice& v) { return targetAllowedIn(v); });
 }
 
 Said targetEmpty() {

@@ -42,8 +42,9 @@ std::string outOfRange(const SliderScale& scale);
 Said roundedSaid(const SliderScale& scale, int value);
 std::string rounded(const SliderScale& scale, int value);
 
-// What the entry for a target flow takes: "ein Volumenstrom über 0 m3/h".
-std::string targetAllowed();
+// What the entry for a target flow takes: "ein Volumenstrom über 0 m3/h";
+// heard "ein Volumenstrom über 0 Kubikmeter pro Stunde".
+Said targetAllowedSaid();
 // Why a typed target flow proposes nothing.
 Said targetEmpty();
 Said targetNotANumber();

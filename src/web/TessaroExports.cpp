@@ -13,6 +13,7 @@
 #include "StepButtons.h"
 #include "TessaroExports.h"
 #include "TrackBarLook.h"
+#include "TypedEntry.h"
 #include "ValueEntry.h"
 #include "WindowLayout.h"
 
@@ -23,8 +24,9 @@
 #endif
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
-#include <tuple>
 
 namespace {
 
@@ -138,29 +140,42 @@ void writePhoneLayout(JsonWriter& json) {
     json.endArray().endObject();
 }
 
-// The entries for typed values, by the track bars' roles: the read-out each opens over, its name and
-// what it takes.
+// The track bars' roles, by which the page names the sliders; the flow's entry by its own.
+std::string_view roleOf(TypedEntry::Field field) {
+    switch (field) {
+        case TypedEntry::Field::FanLevel:
+            return "fan_level";
+        case TypedEntry::Field::Pressure:
+            return "pressure";
+        case TypedEntry::Field::TargetFlow:
+            break;
+    }
+    return "flow";
+}
+
+constexpr TypedEntry::Field fields[] = {TypedEntry::Field::FanLevel, TypedEntry::Field::Pressure,
+                                        TypedEntry::Field::TargetFlow};
+
+// The entry a number of the page's names (`field` in the design data), or none.
+std::optional<TypedEntry::Field> fieldOf(int number) {
+    if (number < 0 || number >= static_cast<int>(std::size(fields))) return std::nullopt;
+    return fields[number];
+}
+
+// The entries for typed values, by their roles: the number the page passes for
+// each, and the read-out each opens over. The flow's opens by its key from either slider.
 void writeEntries(JsonWriter& json) {
     json.beginObject("entries");
-    for (const auto& [role, design, readOut, name] :
-         {std::tuple{"fan_level", &WindowLayout::trackBar1, WindowLayout::fanLevelReadout,
-                     EntryTexts::fanLevelEntryName},
-          std::tuple{"pressure", &WindowLayout::trackBar2, WindowLayout::pressureReadout,
-                     EntryTexts::pressureEntryName}})
-        json.beginObject(role)
-            .value("readOut", readOut)
-            .value("name", name)
-            .value("allowed", EntryTexts::allowedSaid(design->scale).spoken)  // heard, never shown
-            .endObject();
-    // The target flow over the flow read-out, opened by its key from either slider.
-    json.beginObject("flow")
-        .value("readOut", WindowLayout::flowReadout)
-        .value("name", EntryTexts::targetFlowEntryName)
-        .value("allowed", EntryTexts::targetAllowed())
-        .value("key", std::string_view(&EntryTexts::targetFlowKey, 1))
-        .endObject();
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        json.beginObject(roleOf(fields[i]))
+            .value("field", static_cast<int>(i))
+            .value("readOut", TypedEntry::readOut(fields[i]));
+        if (fields[i] == TypedEntry::Field::TargetFlow)
+            json.value("key", std::string_view(&EntryTexts::targetFlowKey, 1));
+        json.endObject();
+    }
     json.endObject();
-    json.beginObject("entryLook").value("noteMs", EntryLook::noteMs).value("gap", EntryLook::gap).endObject();
+    json.beginObject("entryLook").value("gap", EntryLook::gap).endObject();
 }
 
 // A typed text's room: the page writes the text's bytes there, then has it read.
@@ -228,11 +243,13 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_design() {
         .endObject();
     json.endArray();
     json.beginArray("trackBars");
-    writeTrackBar(json, WindowLayout::trackBar1, "fan_level", WindowLayout::fanLevelReadout,
-                  SpokenTexts::fanLevelSliderName, SpokenTexts::fanLevelSliderDescription(),
+    writeTrackBar(json, WindowLayout::trackBar1, roleOf(TypedEntry::Field::FanLevel),
+                  WindowLayout::fanLevelReadout, SpokenTexts::fanLevelSliderName,
+                  SpokenTexts::fanLevelSliderDescription(),
                   {SpokenTexts::fanLevelLowerName, SpokenTexts::fanLevelRaiseName});
-    writeTrackBar(json, WindowLayout::trackBar2, "pressure", WindowLayout::pressureReadout,
-                  SpokenTexts::pressureSliderName, SpokenTexts::pressureSliderDescription(),
+    writeTrackBar(json, WindowLayout::trackBar2, roleOf(TypedEntry::Field::Pressure),
+                  WindowLayout::pressureReadout, SpokenTexts::pressureSliderName,
+                  SpokenTexts::pressureSliderDescription(),
                   {SpokenTexts::pressureLowerName, SpokenTexts::pressureRaiseName});
     json.endArray();
     json.beginObject("trackBarLook")
@@ -342,7 +359,8 @@ EMSCRIPTEN_KEEPALIVE char* tessaro_typed_text(int bytes) {
 }
 
 // What the typed text comes to on a slider: its position and value, whether
-// it was rounded, and the message to show. Nothing moves.
+// it was rounded, and the message to show. Nothing moves. The page's build
+// reads the messages' characters through these and tessaro_propose.
 EMSCRIPTEN_KEEPALIVE const char* tessaro_read_fan_level_entry() {
     return readEntry(WindowLayout::trackBar1.scale);
 }
@@ -351,12 +369,53 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_read_pressure_entry() {
     return readEntry(WindowLayout::trackBar2.scale);
 }
 
-// What the target flow's entry opens holding: the flow the read-out shows, without its unit.
-EMSCRIPTEN_KEEPALIVE const char* tessaro_target_start() {
+// The entry of `field` (a number of the design data's `entries`) as it opens:
+// what it holds, its name and what it takes in words, the read-out it lies over
+// and the slider the focus goes back to (a role). `from`, for the flow's entry,
+// the slider it is opened from; any other number, none. For a number that
+// names no entry, null.
+EMSCRIPTEN_KEEPALIVE const char* tessaro_open_entry(int field, int from) {
+    const auto f = fieldOf(field);
+    if (!f) return handOut("null");
+    const TypedEntry::Opening o = TypedEntry::open(window(), *f, fieldOf(from));
     JsonWriter json;
     json.beginObject()
-        .value("text", TargetFlowEntry::startText(window().view().labels.text(WindowLayout::flowReadout)))
+        .value("text", o.text)
+        .value("name", o.name)
+        .value("allowed", o.allowed)
+        .value("readOut", o.readOut)
+        .value("back", roleOf(o.back))
         .endObject();
+    return handOut(json.str());
+}
+
+// What Enter on that entry holding the typed text comes to, step by step:
+// whether it closes, the slider to focus (a role), the moves in their order,
+// each a role and a position, and the message after them as shown and in
+// words, the read-out it goes under (none: the entry), whether it is wide and
+// for how many ms it stays (none: until a slider moves). Nothing moves here.
+// For a number that names no entry, null.
+EMSCRIPTEN_KEEPALIVE const char* tessaro_enter_entry(int field, int from) {
+    const auto f = fieldOf(field);
+    if (!f) return handOut("null");
+    const TypedEntry::Entered e =
+        TypedEntry::enter(window(), TypedEntry::open(window(), *f, fieldOf(from)), typedText());
+    JsonWriter json;
+    json.beginObject().value("closes", e.closes).value("focus", roleOf(e.focus));
+    json.beginArray("moves");
+    for (const auto& m : e.moves)
+        json.beginObject().value("role", roleOf(m.slider)).value("position", m.position).endObject();
+    json.endArray();
+    if (e.message) {
+        json.beginObject("message")
+            .value("shown", e.message->said.shown)
+            .value("spoken", e.message->said.spoken)
+            .value("under", e.message->under)
+            .value("wide", e.message->wide);
+        if (e.message->lastsMs) json.value("lastsMs", *e.message->lastsMs);
+        json.endObject();
+    }
+    json.endObject();
     return handOut(json.str());
 }
 
@@ -368,7 +427,8 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_propose() {
     JsonWriter json;
     json.beginObject();
     if (p.fanLevelPosition && p.pressurePosition)
-        json.value("fan_level", *p.fanLevelPosition).value("pressure", *p.pressurePosition);
+        json.value(roleOf(TypedEntry::Field::FanLevel), *p.fanLevelPosition)
+            .value(roleOf(TypedEntry::Field::Pressure), *p.pressurePosition);
     json.value("note", p.note.shown).value("spokenNote", p.note.spoken).endObject();
     return handOut(json.str());
 }

@@ -17,4 +17,7 @@ int tessaro_caption_left(int readoutRight);
 char* tessaro_typed_text(int bytes);
 const char* tessaro_read_fan_level_entry();
 const char* tessaro_read_pressure_entry();
+const char* tessaro_propose();
+const char* tessaro_open_entry(int field, int from);
+const char* tessaro_enter_entry(int field, int from);
 }

@@ -99,6 +99,8 @@ TEST_F(ReadoutEntryFixture, OpensOverTheReadoutWithTheValueSelectedAndNamed) {
     EXPECT_EQ(edit()->selectedText(), QStringLiteral("100"));
     EXPECT_TRUE(edit()->geometry().intersects(label("Label4")->geometry()));
     EXPECT_EQ(edit()->accessibleName().toStdString(), EntryTexts::pressureEntryName);
+    // What it takes, heard as on the page: in words.
+    EXPECT_EQ(edit()->accessibleDescription(), QStringLiteral("20 bis 715 Pascal, in Schritten von 5 Pascal"));
     QTest::keyClick(edit(), Qt::Key_Escape);
 
     QTest::mouseDClick(label("Label2"), Qt::LeftButton);
@@ -234,6 +236,7 @@ TEST_F(ReadoutEntryFixture, TheTargetKeyOpensTheEntryFromEitherSlider) {
         EXPECT_EQ(edit()->text(), QStringLiteral("495"));
         EXPECT_EQ(edit()->selectedText(), QStringLiteral("495"));
         EXPECT_EQ(edit()->accessibleName().toStdString(), EntryTexts::targetFlowEntryName);
+        EXPECT_EQ(edit()->accessibleDescription(), QStringLiteral("ein Volumenstrom über 0 Kubikmeter pro Stunde"));
         EXPECT_TRUE(edit()->geometry().intersects(label("Label9")->geometry()));
         EXPECT_TRUE(window->rect().contains(edit()->geometry()));
         QTest::keyClicks(edit(), QStringLiteral("300"));

@@ -27,6 +27,12 @@ int anyLength(FuzzedDataProvider& in) {
     return in.ConsumeIntegralInRange<int>(0, 64);
 }
 
+// An entry's number as the page has it (-1 for none), or any int at all.
+int anyField(FuzzedDataProvider& in) {
+    if (in.ConsumeBool()) return in.ConsumeIntegral<int>();
+    return in.ConsumeIntegralInRange<int>(-1, 3);
+}
+
 void json(const char* text, const char* what) {
     fuzz::require(text != nullptr, what);
     fuzz::requireJson(text, what);
@@ -60,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int designCaption = WindowLayout::label(WindowLayout::flowCaption).rect.left;
     for (int op = 0; op < 48 && in.remaining_bytes() > 0; ++op) {
-        switch (in.ConsumeIntegralInRange<int>(0, 10)) {
+        switch (in.ConsumeIntegralInRange<int>(0, 12)) {
             case 0:
                 json(tessaro_design(), "the design is JSON");
                 break;
@@ -103,9 +109,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 9:
                 json(tessaro_read_fan_level_entry(), "the fan level's entry is JSON");
                 break;
-            default:
+            case 10:
                 json(tessaro_read_pressure_entry(), "the pressure's entry is JSON");
                 break;
+            case 11: {
+                const int field = anyField(in);
+                json(tessaro_open_entry(field, anyField(in)), "an entry's opening is JSON");
+                break;
+            }
+            default: {
+                const int field = anyField(in);
+                json(tessaro_enter_entry(field, anyField(in)), "what Enter comes to is JSON");
+                break;
+            }
         }
     }
     json(tessaro_view(), "the view is JSON");

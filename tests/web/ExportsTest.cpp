@@ -31,6 +31,62 @@ TEST(Exports, ATypedTextBeyondItsRoomIsRefused) {
     EXPECT_EQ(readPressure("137\n"), R"({"position":117,"value":135,"rounded":true,"message":"Auf 135 Pa gerundet","spokenMessage":"Auf 135 Pascal gerundet"})");
 }
 
+// The typed text, written into its room, then Enter on entry `field` opened from `from`.
+std::string enter(int field, int from, std::string_view text) {
+    char* room = tessaro_typed_text(static_cast<int>(text.size()));
+    if (room == nullptr) return "no room";
+    std::memcpy(room, text.data(), text.size());
+    return tessaro_enter_entry(field, from);
+}
+
+// The entries by the numbers the design data gives them: what one opens
+// holding and what Enter comes to, each step as the page reads it; a number
+// that names no entry, or no slider to go back to, comes to nothing.
+TEST(Exports, TheEntriesOpenAndEnterByTheDesignsNumbers) {
+    tessaro_start();
+    tessaro_move_fan_level(15);   // 99 %
+    tessaro_move_pressure(124);   // 100 Pa
+    const std::string design = tessaro_design();
+    for (const char* entry : {R"("fan_level":{"field":0,"readOut":"Label2"})",
+                              R"("pressure":{"field":1,"readOut":"Label4"})",
+                              R"("flow":{"field":2,"readOut":"Label9","key":"V"})"})
+        EXPECT_NE(design.find(entry), std::string::npos) << entry;
+
+    const struct {
+        int field, from;
+        const char* opens;
+    } openings[] = {
+        {1, -1, R"({"text":"100","name":"Pressung in Pa eingeben","allowed":"20 bis 715 Pascal, in Schritten von 5 Pascal","readOut":"Label4","back":"pressure"})"},
+        {2, 1, R"({"text":"495","name":"Soll-Volumenstrom in Kubikmeter pro Stunde eingeben","allowed":"ein Volumenstrom über 0 Kubikmeter pro Stunde","readOut":"Label9","back":"pressure"})"},
+        {2, INT_MIN, R"({"text":"495","name":"Soll-Volumenstrom in Kubikmeter pro Stunde eingeben","allowed":"ein Volumenstrom über 0 Kubikmeter pro Stunde","readOut":"Label9","back":"fan_level"})"},
+        {3, 0, "null"},
+        {-1, 0, "null"},
+        {INT_MAX, INT_MAX, "null"},
+    };
+    for (const auto& o : openings) EXPECT_EQ(tessaro_open_entry(o.field, o.from), std::string(o.opens)) << o.field << ' ' << o.from;
+
+    const struct {
+        int field, from;
+        const char* typed;
+        const char* entered;
+    } enterings[] = {
+        {1, -1, "135", R"({"closes":true,"focus":"pressure","moves":[{"role":"pressure","position":117}]})"},
+        {1, -1, "137", R"({"closes":true,"focus":"pressure","moves":[{"role":"pressure","position":117}],"message":{"shown":"Auf 135 Pa gerundet","spoken":"Auf 135 Pascal gerundet","under":"Label4","wide":false,"lastsMs":5000}})"},
+        {0, -1, "abc", R"({"closes":false,"focus":"fan_level","moves":[],"message":{"shown":"Keine Zahl. Möglich sind 15 bis 99 %","spoken":"Keine Zahl. Möglich sind 15 bis 99 Prozent","under":"","wide":false}})"},
+        {2, 1, "600", R"({"closes":false,"focus":"pressure","moves":[],"message":{"shown":"Mehr als 495 m3/h liefert das Gerät an dieser Anlage nicht (bei 95 %).","spoken":"Mehr als 495 Kubikmeter pro Stunde liefert das Gerät an dieser Anlage nicht, bei 95 Prozent.","under":"","wide":true}})"},
+        {3, -1, "135", "null"},
+    };
+    for (const auto& e : enterings) EXPECT_EQ(enter(e.field, e.from, e.typed), std::string(e.entered)) << e.typed;
+    // A proposal: both sliders, the fan level first; its note under the flow until a slider moves.
+    const std::string proposed = enter(2, -1, "300");
+    EXPECT_TRUE(proposed.starts_with(
+        R"({"closes":true,"focus":"fan_level","moves":[{"role":"fan_level","position":53},{"role":"pressure","position":137}],"message":{"shown":"Vorschlag für 300 m3/h)"))
+        << proposed;
+    EXPECT_TRUE(proposed.ends_with(R"(","under":"Label9","wide":true}})")) << proposed;
+    // Nothing moved.
+    EXPECT_TRUE(std::string_view(tessaro_open_entry(1, -1)).starts_with(R"({"text":"100",)"));
+}
+
 // The page's other arguments at their extremes: held, never past what the page can show.
 TEST(Exports, TheDensityAndTheCaptionsPlaceStayInTheirRanges) {
     tessaro_start();

@@ -24,6 +24,7 @@ const entryState = (page) =>
       selected: input.selectionStart === 0 && input.selectionEnd === input.value.length,
       focused: document.activeElement === input,
       name: input.getAttribute('aria-label'),
+      description: input.getAttribute('aria-description'),
       message: message.hidden ? null : message.textContent,
       messageRole: message.getAttribute('role'),
       active: document.activeElement.id,
@@ -73,6 +74,7 @@ describe('typed values', () => {
       [opened.open, opened.value, opened.selected, opened.name, opened.message, opened.messageRole],
       [true, '100', true, 'Pressung in Pa eingeben', null, null], // its messages are heard in words, through the announcer
     );
+    assert.equal(opened.description, '20 bis 715 Pascal, in Schritten von 5 Pascal', 'what it takes, heard in words');
     if (focusKnown) assert.ok(opened.focused, 'the entry has the focus');
     const overlap = await page.evaluate(() => {
       const a = document.querySelector('.value-entry').getBoundingClientRect();
@@ -183,6 +185,7 @@ describe('a target flow', () => {
       [opened.open, opened.value, opened.selected, opened.name, opened.message],
       [true, '495', true, 'Soll-Volumenstrom in Kubikmeter pro Stunde eingeben', null],
     );
+    assert.equal(opened.description, 'ein Volumenstrom über 0 Kubikmeter pro Stunde', 'what it takes, heard in words');
     await type(page, '300');
     await page.press('Enter');
     const after = await entryState(page);

@@ -7,26 +7,20 @@ const smallestTypedText = 16;
 const narrowestNote = 120;
 const smallestNote = 48;
 
-// Typed values over the sliders' read-outs. A click or tap on a read-out, or
-// Enter on its slider, opens an entry holding the slider's value, selected,
-// with the phone's numeric keypad. Enter reads the text on the C++ side and
-// moves the slider there as a key press does; Escape, or the focus leaving,
-// closes it with nothing changed. A text that stands for no position keeps
-// the entry open, selected again, with the message beside it. The focus goes
-// back to the slider. `entries` and `readEntry` are by the track bars' roles;
-// `sliders` by the same roles.
-//
-// Over the flow read-out (the entry of role 'flow') it takes a target flow: a
-// click or tap there, or the target key on either slider, opens it holding the
-// flow. Enter moves both sliders to `propose`'s positions as key presses do,
-// and its note stays under the flow read-out until a slider moves or an entry
-// opens; a refused target keeps the entry open and says why; it opens holding
-// `targetStart()`. Every message's words are heard through
-// `announce(words, withFlow)`, with the units in words, after a move with the
-// flow it leads to.
-export function makeEntry(design, readEntry, sliders, propose, announce, targetStart) {
-  // How long a rounded value's note stays; the room between a message, what it is beside and the screen's edge.
-  const { noteMs, gap } = design.entryLook;
+// Typed values over the sliders' read-outs, and a target flow over the flow's.
+// A click or tap on a slider's read-out, or Enter on the slider, opens its
+// entry, selected, with the phone's numeric keypad; a click or tap on the flow
+// read-out, or the target key on either slider, the target flow's. Escape, or
+// the focus leaving, closes it with nothing changed. What an entry opens
+// holding and what Enter comes to are the C++ side's (`entry.open`,
+// `entry.enter`, through the exports); this carries the steps out: the
+// sliders by role in `sliders`, each moved as a key press moves it, and every
+// message's words heard through `announce(words, withFlow)`, after a move with
+// the flow it leads to.
+export function makeEntry(design, entry, sliders, announce) {
+  // The room between a message, what it is beside and the screen's edge.
+  const { gap } = design.entryLook;
+  const field = (role) => design.entries[role]?.field ?? -1;
   const box = document.createElement('div');
   box.className = 'value-entry';
   box.hidden = true;
@@ -40,10 +34,11 @@ export function makeEntry(design, readEntry, sliders, propose, announce, targetS
   message.className = 'entry-message';
   message.id = 'entry-message';
   message.hidden = true;
+  message.style.setProperty('--entry-gap', px(gap)); // a wide note's room to the screen's edges
   box.append(input);
   document.body.append(box, message);
 
-  let open = null; // {role, framed, readOut, from} while the entry is open; `from`: the slider to go back to
+  let open = null; // {role, from, framed, opening, readOut} while the entry is open
   let noteTimer = null;
   let noteAnchor = null; // the read-out a shown proposal's note keeps clear of
   const hideMessage = () => {
@@ -55,18 +50,20 @@ export function makeEntry(design, readEntry, sliders, propose, announce, targetS
     message.removeAttribute('aria-hidden');
     Object.assign(message.style, { maxWidth: '', maxHeight: '' });
   };
-  // The message under `anchor`, inside the visual viewport. Every message
-  // has words for the ear of its own, the units in words, heard through
-  // `announce`, so the shown one is hidden from the ear. A target flow's `note` goes
-  // where it covers no read-out.
-  const say = (text, anchor, note = false) => {
+  // The message under its read-out, or under the open entry, inside the
+  // visual viewport. Every message has words for the ear of its own, the
+  // units in words, heard through `announce`, so the shown one is hidden from
+  // the ear. A wide one under a read-out, a proposal's note, goes where it
+  // covers no read-out.
+  const say = ({ shown: text, under, wide }) => {
+    const anchor = under ? document.getElementById(under) : box;
     clearTimeout(noteTimer);
     message.textContent = ''; // the same text again is announced again
     message.hidden = false;
-    message.classList.toggle('note', note);
+    message.classList.toggle('note', wide);
     message.setAttribute('aria-hidden', 'true');
     message.textContent = text;
-    if (note && !open) {
+    if (wide && under) {
       noteAnchor = anchor;
       placeNote(anchor);
       return;
@@ -149,81 +146,56 @@ export function makeEntry(design, readEntry, sliders, propose, announce, targetS
   window.visualViewport?.addEventListener('resize', place);
   window.visualViewport?.addEventListener('scroll', place);
 
-  // `from`: the slider the focus goes back to; the slider's own for its entry.
-  const show = (role, framed, from = role) => {
-    const entry = design.entries[role];
+  // `from`: for the flow's entry, the slider it is opened from.
+  const show = (role, framed, from) => {
+    const opening = entry.open(field(role), field(from));
     hideMessage();
-    open = { role, framed, readOut: document.getElementById(entry.readOut), from };
-    input.setAttribute('aria-label', entry.name);
-    input.setAttribute('aria-description', entry.allowed);
+    open = { role, from, framed, opening, readOut: document.getElementById(opening.readOut) };
+    input.setAttribute('aria-label', opening.name);
+    input.setAttribute('aria-description', opening.allowed);
     input.removeAttribute('aria-invalid');
-    // A slider's value, or the flow as its read-out shows it, without the unit.
-    input.value = sliders[role]?.el.getAttribute('aria-valuenow') ?? targetStart();
+    input.value = opening.text;
     box.hidden = false;
     place();
     input.focus({ preventScroll: true });
     input.select();
   };
 
-  const close = (focusSlider) => {
+  // `focus`: the slider to give the focus to, by role; none keeps it where it goes.
+  const close = (focus) => {
     if (!open) return;
-    const { from, framed } = open;
+    const { framed } = open;
     open = null; // first: the focus leaving the entry closes it too
     hideMessage();
     box.hidden = true;
-    if (focusSlider) sliders[from].focus(framed);
+    if (focus) sliders[focus].focus(framed);
     // On a phone the keyboard has gone: the flow is in sight again.
     if (document.documentElement.dataset.arrangement === 'phone') {
       document.getElementById(design.roles.flowReadOut).scrollIntoView({ block: 'nearest' });
     }
   };
 
-  // Both sliders to the proposal, each as a key press moves it; the note after the moves, which would take it away.
-  const enterTarget = () => {
-    const proposal = propose(input.value);
-    if (proposal.fan_level === undefined) {
-      input.setAttribute('aria-invalid', 'true');
-      say(proposal.note, box, true);
-      announce(proposal.spokenNote, false);
-      place();
-      input.select();
-      return;
-    }
-    const readOut = open.readOut;
-    close(true);
-    for (const role of ['fan_level', 'pressure']) {
-      sliders[role].moveTo(proposal[role]);
-      sliders[role].moveTo(proposal[role]);
-    }
-    say(proposal.note, readOut, true);
-    announce(proposal.spokenNote, true);
-  };
-
   const enter = () => {
-    const { role } = open;
-    if (!sliders[role]) {
-      enterTarget();
-      return;
-    }
-    const read = readEntry[role](input.value);
-    if (read.position === undefined) {
+    const entered = entry.enter(field(open.role), field(open.from), input.value);
+    if (!entered.closes) {
       input.setAttribute('aria-invalid', 'true');
-      say(read.message, box);
-      announce(read.spokenMessage, false);
+      say(entered.message);
+      announce(entered.message.spoken, false);
       place();
       input.select();
       return;
     }
-    const readOut = open.readOut;
-    close(true);
+    close(entered.focus);
     // A step and the end of the move, as a key press runs the change handling.
-    sliders[role].moveTo(read.position);
-    sliders[role].moveTo(read.position);
-    if (read.rounded) {
-      say(read.message, readOut);
-      announce(read.spokenMessage, true);
-      noteTimer = setTimeout(hideMessage, noteMs);
+    for (const { role, position } of entered.moves) {
+      sliders[role].moveTo(position);
+      sliders[role].moveTo(position);
     }
+    const { message: after } = entered;
+    if (!after) return;
+    say(after);
+    announce(after.spoken, true);
+    if (after.lastsMs !== undefined) noteTimer = setTimeout(hideMessage, after.lastsMs);
   };
 
   input.addEventListener('keydown', (e) => {
@@ -232,37 +204,35 @@ export function makeEntry(design, readEntry, sliders, propose, announce, targetS
       enter();
     } else if (e.key === 'Escape') {
       e.preventDefault();
-      close(true);
+      close(open?.opening.back);
     }
   });
-  input.addEventListener('blur', () => close(false));
+  input.addEventListener('blur', () => close());
 
   const target = design.entries.flow;
-  for (const [role, entry] of Object.entries(design.entries)) {
+  for (const [role, { readOut: readOutId }] of Object.entries(design.entries)) {
     const slider = sliders[role];
     // Opened as a press on the read-out ends, however long a finger rests
     // (a slow tap makes no click); a screen reader's activation is a click
     // without a press. The press makes no mouse events after it, whose
     // default would take the focus from the entry again.
-    const readOut = document.getElementById(entry.readOut);
+    const readOut = document.getElementById(readOutId);
     let pressed = null;
     readOut.addEventListener('pointerdown', (e) => {
       if (!e.isPrimary || e.button !== 0) return;
       pressed = e.pointerId;
       e.preventDefault();
     });
-    // The flow's entry sends the focus to the fan-level slider afterwards.
-    const from = slider ? role : 'fan_level';
     readOut.addEventListener('pointerup', (e) => {
       if (e.pointerId !== pressed) return;
       pressed = null;
-      show(role, false, from);
+      show(role, false);
     });
     readOut.addEventListener('pointercancel', () => {
       pressed = null; // the page scrolled under the finger
     });
     readOut.addEventListener('click', (e) => {
-      if (e.detail === 0) show(role, false, from);
+      if (e.detail === 0) show(role, false);
     });
     if (!slider) continue;
     slider.el.addEventListener('keydown', (e) => {
@@ -274,7 +244,7 @@ export function makeEntry(design, readEntry, sliders, propose, announce, targetS
         show('flow', true, role);
       }
     });
-    // The note of a rounded value lasts until the slider moves on.
+    // A message after an entry lasts until the slider moves on.
     slider.el.addEventListener('tessaro-change', () => {
       if (!open) hideMessage();
     });

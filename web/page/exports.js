@@ -19,19 +19,21 @@ export function bindExports(wasm) {
       pressure: (position) => wasm._tessaro_move_pressure(position),
     },
     view: () => json(wasm._tessaro_view()),
-    // What a typed text comes to on a slider, by role: {position, value} where
-    // it stands for one, whether it was rounded, and the message as shown and
-    // in words (spokenMessage). Nothing moves.
+    // The typed entries, by the numbers of the design data's `entries`
+    // (`from`: for the flow's, the slider's it is opened from, else -1): what
+    // one opens holding, and what Enter comes to for a text, step by step. Nothing moves.
+    entry: {
+      open: (field, from) => json(wasm._tessaro_open_entry(field, from)),
+      enter: (field, from, text) => typed(() => wasm._tessaro_enter_entry(field, from))(text),
+    },
+    // What a typed text comes to on a slider, by role, and as a target flow at
+    // the sliders' operating point, each with its messages as shown and in
+    // words: where the build gathers the characters the messages need.
     readEntry: {
       fan_level: typed(() => wasm._tessaro_read_fan_level_entry()),
       pressure: typed(() => wasm._tessaro_read_pressure_entry()),
     },
-    // What a typed target flow comes to at the sliders' operating point: both
-    // sliders' positions by role where it proposes them, the note as shown and
-    // in words. Nothing moves.
     propose: typed(() => wasm._tessaro_propose()),
-    // What the target flow's entry opens holding: the flow its read-out shows, without the unit.
-    targetStart: () => json(wasm._tessaro_target_start()).text,
     setDeviceRatio: (ratio) => wasm._tessaro_set_device_ratio(ratio),
     // R, G, B, A bytes row by row, a view into the module's memory, and the
     // density they are drawn at.

@@ -121,7 +121,7 @@ async function startPage() {
   await yieldTask();
   const announceNote = (note, withFlow) =>
     announcer.say([note, withFlow && tessaro.view().spoken[design.roles.flowReadOut]]);
-  const entry = makeEntry(design, tessaro.readEntry, bySliderRole, tessaro.propose, announceNote, tessaro.targetStart);
+  const entry = makeEntry(design, tessaro.entry, bySliderRole, announceNote);
 
   const relayout = () => {
     layout.all();

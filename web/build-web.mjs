@@ -74,8 +74,13 @@ function shownAndHeard(tessaro, design) {
   }
   // The entries' messages (a text each of what is not taken, and a rounded
   // value) and the words heard.
+  const said = (role, typed) => {
+    const { message } = tessaro.entry.enter(design.entries[role].field, -1, typed);
+    addWords(message.shown);
+    addWords(message.spoken);
+  };
   for (const t of design.trackBars) {
-    for (const typed of ['', 'x', '1000000', `${t.lowestValue},1`]) addWords(tessaro.readEntry[t.role](typed).message);
+    for (const typed of ['', 'x', '1000000', `${t.lowestValue},1`]) said(t.role, typed);
     for (const b of Object.values(t.stepButtons)) addWords(b.endReached);
   }
   // The target flow's notes and refusals, from operating points that give each
@@ -87,11 +92,7 @@ function shownAndHeard(tessaro, design) {
   ]) {
     tessaro.move.fan_level(f);
     tessaro.move.pressure(p);
-    for (const t of typed) {
-      const proposal = tessaro.propose(t);
-      addWords(proposal.note);
-      addWords(proposal.spokenNote);
-    }
+    for (const t of typed) said('flow', t);
   }
   for (const l of design.labels) if (l.words) addWords(l.words);
   return { shown, heard };

@@ -12,8 +12,8 @@
 namespace EntryTexts {
 
 // The entry over a read-out, as a screen reader names it.
-inline constexpr std::string_view fanLevelEntryName = "Lüfterstufe in % eingeben";
-inline constexpr std::string_view pressureEntryName = "Pressung in Pa eingeben";
+inline constexpr std::string_view fanLevelEntryName = "Lüfterstufe in Prozent eingeben";
+inline constexpr std::string_view pressureEntryName = "Pressung in Pascal eingeben";
 inline constexpr std::string_view targetFlowEntryName = "Soll-Volumenstrom in Kubikmeter pro Stunde eingeben";
 // The key on either slider that opens the target flow's entry: V, for Volumenstrom.
 inline constexpr char targetFlowKey = 'V';

@@ -14,7 +14,6 @@
 #include "TessaroExports.h"
 #include "TrackBarLook.h"
 #include "TypedEntry.h"
-#include "ValueEntry.h"
 #include "WindowLayout.h"
 
 #ifdef __EMSCRIPTEN__
@@ -121,9 +120,6 @@ std::string_view groupName(PhoneLayout::Group g) {
 // The arrangement for a phone in the hand, beside the window's design.
 void writePhoneLayout(JsonWriter& json) {
     json.beginObject("phone")
-        .value("smallestWindowPercent", PhoneLayout::smallestWindowPercent)
-        .value("largestWindowPercent", PhoneLayout::largestWindowPercent)
-        .value("smallestTouchWindowPercent", PhoneLayout::smallestTouchWindowPercent)
         .value("margin", PhoneLayout::margin)
         .value("gap", PhoneLayout::gap)
         .value("trackBarWidth", PhoneLayout::trackBarWidth)
@@ -185,18 +181,6 @@ constexpr int typedTextLimit = 1 << 20;
 std::string& typedText() {
     static std::string text;
     return text;
-}
-
-const char* readEntry(const SliderScale& scale) {
-    const ValueEntry entry = ValueEntry::read(typedText(), scale);
-    JsonWriter json;
-    json.beginObject();
-    if (entry.position) json.value("position", *entry.position).value("value", entry.value);
-    json.value("rounded", entry.rounded)
-        .value("message", entry.message)
-        .value("spokenMessage", entry.spokenMessage)
-        .endObject();
-    return handOut(json.str());
 }
 
 }  // namespace
@@ -358,17 +342,6 @@ EMSCRIPTEN_KEEPALIVE char* tessaro_typed_text(int bytes) {
     return typedText().data();
 }
 
-// What the typed text comes to on a slider: its position and value, whether
-// it was rounded, and the message to show. Nothing moves. The page's build
-// reads the messages' characters through these and tessaro_propose.
-EMSCRIPTEN_KEEPALIVE const char* tessaro_read_fan_level_entry() {
-    return readEntry(WindowLayout::trackBar1.scale);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* tessaro_read_pressure_entry() {
-    return readEntry(WindowLayout::trackBar2.scale);
-}
-
 // The entry of `field` (a number of the design data's `entries`) as it opens:
 // what it holds, its name and what it takes in words, the read-out it lies over
 // and the slider the focus goes back to (a role). `from`, for the flow's entry,
@@ -416,20 +389,6 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_enter_entry(int field, int from) {
         json.endObject();
     }
     json.endObject();
-    return handOut(json.str());
-}
-
-// What the typed text comes to as a target flow at the sliders' operating
-// point: both sliders' positions where it proposes them, and the note, shown
-// and in words. Nothing moves.
-EMSCRIPTEN_KEEPALIVE const char* tessaro_propose() {
-    const auto p = window().propose(typedText());
-    JsonWriter json;
-    json.beginObject();
-    if (p.fanLevelPosition && p.pressurePosition)
-        json.value(roleOf(TypedEntry::Field::FanLevel), *p.fanLevelPosition)
-            .value(roleOf(TypedEntry::Field::Pressure), *p.pressurePosition);
-    json.value("note", p.note.shown).value("spokenNote", p.note.spoken).endObject();
     return handOut(json.str());
 }
 }

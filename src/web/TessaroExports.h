@@ -15,9 +15,6 @@ int tessaro_pixels_height();
 double tessaro_pixels_ratio();
 int tessaro_caption_left(int readoutRight);
 char* tessaro_typed_text(int bytes);
-const char* tessaro_read_fan_level_entry();
-const char* tessaro_read_pressure_entry();
-const char* tessaro_propose();
 const char* tessaro_open_entry(int field, int from);
 const char* tessaro_enter_entry(int field, int from);
 }

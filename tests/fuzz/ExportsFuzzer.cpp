@@ -107,10 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 9:
-                json(tessaro_read_fan_level_entry(), "the fan level's entry is JSON");
+                json(tessaro_enter_entry(0, -1), "Enter on the fan level's entry is JSON");
                 break;
             case 10:
-                json(tessaro_read_pressure_entry(), "the pressure's entry is JSON");
+                json(tessaro_enter_entry(1, -1), "Enter on the pressure's entry is JSON");
                 break;
             case 11: {
                 const int field = anyField(in);

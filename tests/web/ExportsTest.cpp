@@ -10,33 +10,31 @@
 
 namespace {
 
-// The room for a typed text, the text written into it and what it reads as on the pressure slider.
-std::string readPressure(std::string_view text) {
-    char* room = tessaro_typed_text(static_cast<int>(text.size()));
-    if (room == nullptr) return "no room";
-    std::memcpy(room, text.data(), text.size());
-    return tessaro_read_pressure_entry();
-}
-
-// No room for a length the page cannot have, and the module goes on as before: a length below
-// nought or one of gibibytes ends it neither by an exception nor by the memory it takes.
-TEST(Exports, ATypedTextBeyondItsRoomIsRefused) {
-    EXPECT_EQ(readPressure("135"), R"({"position":117,"value":135,"rounded":false,"message":"","spokenMessage":""})");
-    for (const int bytes : {-1, INT_MIN, (1 << 20) + 1, INT_MAX}) {
-        EXPECT_EQ(tessaro_typed_text(bytes), nullptr) << bytes;
-        // What was typed before is gone: nothing stands for the refused text.
-        EXPECT_EQ(std::string_view(tessaro_read_pressure_entry()).substr(0, 18), R"({"rounded":false,")");
-    }
-    EXPECT_NE(tessaro_typed_text(1 << 20), nullptr);  // a mebibyte of blanks and digits still fits
-    EXPECT_EQ(readPressure("137\n"), R"({"position":117,"value":135,"rounded":true,"message":"Auf 135 Pa gerundet","spokenMessage":"Auf 135 Pascal gerundet"})");
-}
-
 // The typed text, written into its room, then Enter on entry `field` opened from `from`.
 std::string enter(int field, int from, std::string_view text) {
     char* room = tessaro_typed_text(static_cast<int>(text.size()));
     if (room == nullptr) return "no room";
     std::memcpy(room, text.data(), text.size());
     return tessaro_enter_entry(field, from);
+}
+
+constexpr int pressureEntry = 1;  // the pressure's number in the design data's entries
+
+// No room for a length the page cannot have, and the module goes on as before: a length below
+// nought or one of gibibytes ends it neither by an exception nor by the memory it takes.
+TEST(Exports, ATypedTextBeyondItsRoomIsRefused) {
+    EXPECT_EQ(enter(pressureEntry, -1, "135"),
+              R"({"closes":true,"focus":"pressure","moves":[{"role":"pressure","position":117}]})");
+    for (const int bytes : {-1, INT_MIN, (1 << 20) + 1, INT_MAX}) {
+        EXPECT_EQ(tessaro_typed_text(bytes), nullptr) << bytes;
+        // What was typed before is gone: nothing stands for the refused text, which stays open as an empty one.
+        EXPECT_TRUE(std::string_view(tessaro_enter_entry(pressureEntry, -1))
+                        .starts_with(R"({"closes":false,"focus":"pressure","moves":[],"message":{"shown":"Bitte einen Wert eingeben)"))
+            << bytes;
+    }
+    EXPECT_NE(tessaro_typed_text(1 << 20), nullptr);  // a mebibyte of blanks and digits still fits
+    EXPECT_EQ(enter(pressureEntry, -1, "137\n"),
+              R"({"closes":true,"focus":"pressure","moves":[{"role":"pressure","position":117}],"message":{"shown":"Auf 135 Pa gerundet","spoken":"Auf 135 Pascal gerundet","under":"Label4","wide":false,"lastsMs":5000}})");
 }
 
 // The entries by the numbers the design data gives them: what one opens
@@ -56,7 +54,7 @@ TEST(Exports, TheEntriesOpenAndEnterByTheDesignsNumbers) {
         int field, from;
         const char* opens;
     } openings[] = {
-        {1, -1, R"({"text":"100","name":"Pressung in Pa eingeben","allowed":"20 bis 715 Pascal, in Schritten von 5 Pascal","readOut":"Label4","back":"pressure"})"},
+        {1, -1, R"({"text":"100","name":"Pressung in Pascal eingeben","allowed":"20 bis 715 Pascal, in Schritten von 5 Pascal","readOut":"Label4","back":"pressure"})"},
         {2, 1, R"({"text":"495","name":"Soll-Volumenstrom in Kubikmeter pro Stunde eingeben","allowed":"ein Volumenstrom über 0 Kubikmeter pro Stunde","readOut":"Label9","back":"pressure"})"},
         {2, INT_MIN, R"({"text":"495","name":"Soll-Volumenstrom in Kubikmeter pro Stunde eingeben","allowed":"ein Volumenstrom über 0 Kubikmeter pro Stunde","readOut":"Label9","back":"fan_level"})"},
         {3, 0, "null"},

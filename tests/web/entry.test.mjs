@@ -72,7 +72,7 @@ describe('typed values', () => {
     const opened = await entryState(page);
     assert.deepEqual(
       [opened.open, opened.value, opened.selected, opened.name, opened.message, opened.messageRole],
-      [true, '100', true, 'Pressung in Pa eingeben', null, null], // its messages are heard in words, through the announcer
+      [true, '100', true, 'Pressung in Pascal eingeben', null, null], // its messages are heard in words, through the announcer
     );
     assert.equal(opened.description, '20 bis 715 Pascal, in Schritten von 5 Pascal', 'what it takes, heard in words');
     if (focusKnown) assert.ok(opened.focused, 'the entry has the focus');
@@ -134,7 +134,7 @@ describe('typed values', () => {
     await page.evaluate(() => window.tessaro.slider('TrackBar1').focus(true));
     await page.press('Enter');
     state = await entryState(page);
-    assert.deepEqual([state.open, state.name, state.value, state.message], [true, 'Lüfterstufe in % eingeben', '99', null]);
+    assert.deepEqual([state.open, state.name, state.value, state.message], [true, 'Lüfterstufe in Prozent eingeben', '99', null]);
     await type(page, '50');
     await page.press('Escape');
     state = await entryState(page);
@@ -148,7 +148,7 @@ describe('typed values', () => {
     const { page } = await openPage(phone);
     await click(page, 'Label2', 'touch', 800); // longer than a browser waits for a tap's click
     const opened = await entryState(page);
-    assert.deepEqual([opened.open, opened.value, opened.name], [true, '99', 'Lüfterstufe in % eingeben']);
+    assert.deepEqual([opened.open, opened.value, opened.name], [true, '99', 'Lüfterstufe in Prozent eingeben']);
     const onScreen = await page.evaluate(() => {
       const r = document.querySelector('.value-entry').getBoundingClientRect();
       const v = window.visualViewport;

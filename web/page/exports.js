@@ -26,14 +26,6 @@ export function bindExports(wasm) {
       open: (field, from) => json(wasm._tessaro_open_entry(field, from)),
       enter: (field, from, text) => typed(() => wasm._tessaro_enter_entry(field, from))(text),
     },
-    // What a typed text comes to on a slider, by role, and as a target flow at
-    // the sliders' operating point, each with its messages as shown and in
-    // words: where the build gathers the characters the messages need.
-    readEntry: {
-      fan_level: typed(() => wasm._tessaro_read_fan_level_entry()),
-      pressure: typed(() => wasm._tessaro_read_pressure_entry()),
-    },
-    propose: typed(() => wasm._tessaro_propose()),
     setDeviceRatio: (ratio) => wasm._tessaro_set_device_ratio(ratio),
     // R, G, B, A bytes row by row, a view into the module's memory, and the
     // density they are drawn at.

@@ -8,16 +8,17 @@ namespace EntryTexts {
 namespace {
 
 // One wording for the eye and the ear: a number with its unit as the window
-// writes it or in words, and the signs between the parts or a pause.
+// writes it, kept on one line by a no-break space, or in words, and the signs
+// between the parts or a pause.
 struct Voice {
     bool spoken;
     std::string amount(std::string_view number, std::string_view unit) const {
-        const std::string_view u = spoken ? SpokenTexts::unitInWords(unit) : unit;
-        return std::string(number) + " " + std::string(u);
+        if (spoken) return std::string(number) + " " + std::string(SpokenTexts::unitInWords(unit));
+        return std::string(number) + "\u00a0" + std::string(unit);
     }
     std::string amount(int value, std::string_view unit) const { return amount(std::to_string(value), unit); }
     std::string_view colon() const { return spoken ? ", " : ": "; }
-    std::string_view dash() const { return spoken ? ", " : " \u2013 "; }
+    std::string_view dash() const { return spoken ? ", " : "\u00a0\u2013 "; }  // never first on a line
 };
 
 template <class Words>

@@ -132,18 +132,18 @@ void expectForTheEar(const std::string& spoken) {
 TEST(ProposalTexts, ShownWithTheUnitsAndHeardInWords) {
     const auto p = EntryTexts::proposal("180", {57, 64, 182});
     EXPECT_EQ(p.shown,
-              "Vorschlag für 180 m3/h: Lüfterstufe 57 %, erwartet etwa 182 m3/h bei 64 Pa \u2013 Pressung "
-              "nachmessen und einstellen.");
+              "Vorschlag für 180\u00a0m3/h: Lüfterstufe 57\u00a0%, erwartet etwa 182\u00a0m3/h bei 64\u00a0Pa"
+              "\u00a0\u2013 Pressung nachmessen und einstellen.");  // each number and its unit on one line
     EXPECT_EQ(
         p.spoken,
         "Vorschlag für 180 Kubikmeter pro Stunde, Lüfterstufe 57 Prozent, erwartet etwa 182 Kubikmeter pro "
         "Stunde bei 64 Pascal, Pressung nachmessen und einstellen.");
     const auto low = EntryTexts::proposal("100", {31, 1, 125});
-    EXPECT_TRUE(low.shown.ends_with("Der Schieber der Pressung beginnt bei 20 Pa.")) << low.shown;
+    EXPECT_TRUE(low.shown.ends_with("Der Schieber der Pressung beginnt bei 20\u00a0Pa.")) << low.shown;
     EXPECT_TRUE(low.spoken.ends_with("Der Schieber der Pressung beginnt bei 20 Pascal.")) << low.spoken;
     EXPECT_EQ(EntryTexts::proposal("100", {31, 20, 125}).shown.find("beginnt"), std::string::npos);
     EXPECT_EQ(EntryTexts::unreachable({95, 100, 495}).shown,
-              "Mehr als 495 m3/h liefert das Gerät an dieser Anlage nicht (bei 95 %).");
+              "Mehr als 495\u00a0m3/h liefert das Gerät an dieser Anlage nicht (bei 95\u00a0%).");
     for (const auto& said :
          {p, low, EntryTexts::unreachable({95, 100, 495}), EntryTexts::noOperatingPoint(),
           EntryTexts::targetEmpty(), EntryTexts::targetNotANumber(), EntryTexts::targetNotAboveZero()}) {
@@ -176,7 +176,7 @@ TEST(ValueEntryTexts, ShownWithTheUnitsAndHeardInWords) {
         if (!e.spokenMessage.empty()) expectForTheEar(e.spokenMessage);
     }
     EXPECT_EQ(EntryTexts::allowedSaid(pressureScale),
-              (EntryTexts::Said{"20 bis 715 Pa, in Schritten von 5 Pa",
+              (EntryTexts::Said{"20 bis 715\u00a0Pa, in Schritten von 5\u00a0Pa",
                                 "20 bis 715 Pascal, in Schritten von 5 Pascal"}));
 }
 

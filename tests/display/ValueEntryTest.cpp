@@ -152,14 +152,14 @@ TEST(ValueEntry, EveryStepAndEveryHalfwayPointReadsExactly) {
 }
 
 TEST(ValueEntry, MessagesNameWhatIsAllowed) {
-    EXPECT_EQ(EntryTexts::allowed(pressureScale), "20 bis 715 Pa, in Schritten von 5 Pa");
-    EXPECT_EQ(EntryTexts::allowed(fanLevelScale), "15 bis 99 %");
+    EXPECT_EQ(EntryTexts::allowed(pressureScale), "20 bis 715\u00a0Pa, in Schritten von 5\u00a0Pa");  // a no-break space
+    EXPECT_EQ(EntryTexts::allowed(fanLevelScale), "15 bis 99\u00a0%");
     EXPECT_EQ(ValueEntry::read("900", pressureScale).message,
-              "Außerhalb des Bereichs. Möglich sind 20 bis 715 Pa, in Schritten von 5 Pa");
+              "Außerhalb des Bereichs. Möglich sind 20 bis 715\u00a0Pa, in Schritten von 5\u00a0Pa");
     EXPECT_EQ(ValueEntry::read("abc", pressureScale).message,
-              "Keine Zahl. Möglich sind 20 bis 715 Pa, in Schritten von 5 Pa");
-    EXPECT_EQ(ValueEntry::read("", fanLevelScale).message, "Bitte einen Wert eingeben: 15 bis 99 %");
-    EXPECT_EQ(ValueEntry::read("137", pressureScale).message, "Auf 135 Pa gerundet");
+              "Keine Zahl. Möglich sind 20 bis 715\u00a0Pa, in Schritten von 5\u00a0Pa");
+    EXPECT_EQ(ValueEntry::read("", fanLevelScale).message, "Bitte einen Wert eingeben: 15 bis 99\u00a0%");
+    EXPECT_EQ(ValueEntry::read("137", pressureScale).message, "Auf 135\u00a0Pa gerundet");
 }
 
 }  // namespace

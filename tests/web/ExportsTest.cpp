@@ -18,7 +18,14 @@ std::string enter(int field, int from, std::string_view text) {
     return tessaro_enter_entry(field, from);
 }
 
-constexpr int pressureEntry = 1;  // the pressure's number in the design data's entries
+constexpr int pressureEntry = 1;
+
+// An expected text with each `~` the no-break space that keeps a number and its unit on one line.
+std::string nb(std::string_view text) {
+    std::string out;
+    for (const char c : text) out += c == '~' ? std::string("\u00a0") : std::string(1, c);
+    return out;
+}  // the pressure's number in the design data's entries
 
 // No room for a length the page cannot have, and the module goes on as before: a length below
 // nought or one of gibibytes ends it neither by an exception nor by the memory it takes.
@@ -34,7 +41,7 @@ TEST(Exports, ATypedTextBeyondItsRoomIsRefused) {
     }
     EXPECT_NE(tessaro_typed_text(1 << 20), nullptr);  // a mebibyte of blanks and digits still fits
     EXPECT_EQ(enter(pressureEntry, -1, "137\n"),
-              R"({"closes":true,"focus":"pressure","moves":[{"role":"pressure","position":117}],"message":{"shown":"Auf 135 Pa gerundet","spoken":"Auf 135 Pascal gerundet","under":"Label4","wide":false,"lastsMs":5000}})");
+              nb(R"({"closes":true,"focus":"pressure","moves":[{"role":"pressure","position":117}],"message":{"shown":"Auf 135~Pa gerundet","spoken":"Auf 135 Pascal gerundet","under":"Label4","wide":false,"lastsMs":5000}})"));
 }
 
 // The entries by the numbers the design data gives them: what one opens
@@ -69,16 +76,16 @@ TEST(Exports, TheEntriesOpenAndEnterByTheDesignsNumbers) {
         const char* entered;
     } enterings[] = {
         {1, -1, "135", R"({"closes":true,"focus":"pressure","moves":[{"role":"pressure","position":117}]})"},
-        {1, -1, "137", R"({"closes":true,"focus":"pressure","moves":[{"role":"pressure","position":117}],"message":{"shown":"Auf 135 Pa gerundet","spoken":"Auf 135 Pascal gerundet","under":"Label4","wide":false,"lastsMs":5000}})"},
-        {0, -1, "abc", R"({"closes":false,"focus":"fan_level","moves":[],"message":{"shown":"Keine Zahl. Möglich sind 15 bis 99 %","spoken":"Keine Zahl. Möglich sind 15 bis 99 Prozent","under":"","wide":false}})"},
-        {2, 1, "600", R"({"closes":false,"focus":"pressure","moves":[],"message":{"shown":"Mehr als 495 m3/h liefert das Gerät an dieser Anlage nicht (bei 95 %).","spoken":"Mehr als 495 Kubikmeter pro Stunde liefert das Gerät an dieser Anlage nicht, bei 95 Prozent.","under":"","wide":true}})"},
+        {1, -1, "137", R"({"closes":true,"focus":"pressure","moves":[{"role":"pressure","position":117}],"message":{"shown":"Auf 135~Pa gerundet","spoken":"Auf 135 Pascal gerundet","under":"Label4","wide":false,"lastsMs":5000}})"},
+        {0, -1, "abc", R"({"closes":false,"focus":"fan_level","moves":[],"message":{"shown":"Keine Zahl. Möglich sind 15 bis 99~%","spoken":"Keine Zahl. Möglich sind 15 bis 99 Prozent","under":"","wide":false}})"},
+        {2, 1, "600", R"({"closes":false,"focus":"pressure","moves":[],"message":{"shown":"Mehr als 495~m3/h liefert das Gerät an dieser Anlage nicht (bei 95~%).","spoken":"Mehr als 495 Kubikmeter pro Stunde liefert das Gerät an dieser Anlage nicht, bei 95 Prozent.","under":"","wide":true}})"},
         {3, -1, "135", "null"},
     };
-    for (const auto& e : enterings) EXPECT_EQ(enter(e.field, e.from, e.typed), std::string(e.entered)) << e.typed;
+    for (const auto& e : enterings) EXPECT_EQ(enter(e.field, e.from, e.typed), nb(e.entered)) << e.typed;
     // A proposal: both sliders, the fan level first; its note under the flow until a slider moves.
     const std::string proposed = enter(2, -1, "300");
-    EXPECT_TRUE(proposed.starts_with(
-        R"({"closes":true,"focus":"fan_level","moves":[{"role":"fan_level","position":53},{"role":"pressure","position":137}],"message":{"shown":"Vorschlag für 300 m3/h)"))
+    EXPECT_TRUE(proposed.starts_with(nb(
+        R"({"closes":true,"focus":"fan_level","moves":[{"role":"fan_level","position":53},{"role":"pressure","position":137}],"message":{"shown":"Vorschlag für 300~m3/h)")))
         << proposed;
     EXPECT_TRUE(proposed.ends_with(R"(","under":"Label9","wide":true}})")) << proposed;
     // Nothing moved.

@@ -109,7 +109,7 @@ describe('typed values', () => {
     await page.evaluate(() => window.tessaro.slider('TrackBar2').focus(true));
     await page.press('Enter');
     assert.equal((await entryState(page)).open, true);
-    const allowed = '20 bis 715 Pa, in Schritten von 5 Pa';
+    const allowed = '20 bis 715\u00a0Pa, in Schritten von 5\u00a0Pa'; // each number and its unit on one line
     for (const [typed, message] of [
       ['900', `Außerhalb des Bereichs. Möglich sind ${allowed}`],
       ['abc', `Keine Zahl. Möglich sind ${allowed}`],
@@ -119,7 +119,7 @@ describe('typed values', () => {
       await page.press('Enter');
       const state = await entryState(page);
       assert.deepEqual([state.open, state.value, state.selected, state.message], [true, typed, true, message], typed);
-      assert.equal(await heardNow(page), message.replaceAll(' Pa', ' Pascal').replace(':', ','), `${typed}: heard in words`);
+      assert.equal(await heardNow(page), message.replaceAll('\u00a0Pa', ' Pascal').replace(':', ','), `${typed}: heard in words`);
       assert.deepEqual(await shown(page), before, `${typed}: the read-outs as they were`);
     }
     assert.ok((await canvasPixels(page)).pixels.equals(chartBefore.pixels), 'the chart as it was');
@@ -127,7 +127,7 @@ describe('typed values', () => {
     await type(page, '137');
     await page.press('Enter');
     let state = await entryState(page);
-    assert.deepEqual([state.open, state.message], [false, 'Auf 135 Pa gerundet']);
+    assert.deepEqual([state.open, state.message], [false, 'Auf 135\u00a0Pa gerundet']);
     assert.ok((await heardNow(page)).startsWith('Auf 135 Pascal gerundet, Volumenstrom'), await heardNow(page));
     assert.equal((await shown(page))[1], '135Pa');
 
@@ -158,7 +158,7 @@ describe('typed values', () => {
     await type(page, '62,4 %');
     await page.press('Enter');
     const state = await entryState(page);
-    assert.deepEqual([state.open, state.message], [false, 'Auf 62 % gerundet']);
+    assert.deepEqual([state.open, state.message], [false, 'Auf 62\u00a0% gerundet']);
     assert.equal((await shown(page))[0], '62%');
     const flowInSight = await page.evaluate(() => {
       const r = document.getElementById('Label9').getBoundingClientRect();
@@ -270,7 +270,7 @@ describe('a target flow', () => {
     const want = referenceProposal(15, 140, '100');
     const state = await entryState(page);
     assert.deepEqual([state.open, state.message], [false, want.note]);
-    assert.match(want.note, /beginnt bei 20 Pa/);
+    assert.match(want.note, /beginnt bei 20\u00a0Pa/);
     assert.deepEqual((await shown(page)).slice(0, 2), [`${114 - want.positions[0]}%`, '20Pa']);
     const onScreen = await page.evaluate(() => {
       const r = document.getElementById('entry-message').getBoundingClientRect();

@@ -1,3 +1,4 @@
+#include "ControllerAt.h"
 #include "EntryTexts.h"
 #include "FlowProposal.h"
 #include "OperatingPointWindow.h"
@@ -180,16 +181,6 @@ TEST(ValueEntryTexts, ShownWithTheUnitsAndHeardInWords) {
                                 "20 bis 715 Pascal, in Schritten von 5 Pascal"}));
 }
 
-// The window's controller at an operating point the sliders set.
-struct Window {
-    OperatingPointWindow window{{RasterCanvas::PixelOrder::Rgb32, clWhite, ",", 1, {}}};
-    Window(int level, int pressure) {
-        window.start();
-        window.moveFanLevel(fanLevelScale.positionOf(level));
-        window.movePressure(pressureScale.positionOf(pressure));
-    }
-};
-
 TEST(OperatingPointWindow, ProposesBothSlidersPositionsAndTheNote) {
     const struct {
         int level, pressure;
@@ -204,7 +195,7 @@ TEST(OperatingPointWindow, ProposesBothSlidersPositionsAndTheNote) {
         {85, 500, "69", 85, 500, {85, 500, 69}},  // met where it stands
     };
     for (const auto& c : cases) {
-        Window w(c.level, c.pressure);
+        ControllerAt w(c.level, c.pressure);
         const auto p = w.window.propose(c.typed);
         ASSERT_TRUE(p.fanLevelPosition && p.pressurePosition) << c.typed;
         EXPECT_EQ(fanLevelScale.valueAt(*p.fanLevelPosition), c.proposedLevel) << c.typed;
@@ -233,7 +224,7 @@ TEST(OperatingPointWindow, RefusesWithTheReasonAndMovesNothing) {
         {15, 20, "300", EntryTexts::noOperatingPoint()},
     };
     for (const auto& c : cases) {
-        Window w(c.level, c.pressure);
+        ControllerAt w(c.level, c.pressure);
         const auto before = w.window.view().labels.text(WindowLayout::flowReadout);
         const auto p = w.window.propose(c.typed);
         EXPECT_FALSE(p.fanLevelPosition) << c.typed;

@@ -1,3 +1,4 @@
+#include "ControllerAt.h"
 #include "EntryLook.h"
 #include "EntryTexts.h"
 #include "FlowProposal.h"
@@ -31,16 +32,6 @@ namespace {
 using TypedEntry::Field;
 using TypedEntry::Move;
 
-// The window's controller with both sliders at a level and a pressure.
-struct At {
-    OperatingPointWindow window{{RasterCanvas::PixelOrder::Rgb32, clWhite, ",", 1, {}}};
-    At(int level, int pressure) {
-        window.start();
-        window.moveFanLevel(fanLevelScale.positionOf(level));
-        window.movePressure(pressureScale.positionOf(pressure));
-    }
-};
-
 constexpr int fan(int level) {
     return fanLevelScale.positionOf(level);
 }
@@ -68,14 +59,14 @@ TEST(TypedEntry, OpensHoldingTheValueShownNamedWithWhatItTakesInWords) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " % " + std::to_string(c.pascal) + " Pa, " + c.text);
-        const At at(c.level, c.pascal);
+        const ControllerAt at(c.level, c.pascal);
         const TypedEntry::Opening o = TypedEntry::open(at.window, c.field, c.from);
         EXPECT_EQ(o.field, c.field);
         EXPECT_EQ(o.text, c.text);
         EXPECT_EQ(o.back, c.back);
     }
 
-    const At start(99, 100);
+    const ControllerAt start(99, 100);
     const struct {
         Field field;
         std::string_view name, allowed, readOut;
@@ -153,7 +144,7 @@ TEST(TypedEntry, EnterComesToItsStepsInTheirOrder) {
     // clang-format on
     for (const EnterCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const At at(c.level, c.pascal);
+        const ControllerAt at(c.level, c.pascal);
         const auto before = at.window.view().labels.text(WindowLayout::flowReadout);
         const TypedEntry::Entered e =
             TypedEntry::enter(at.window, TypedEntry::open(at.window, c.field, c.from), c.typed);
@@ -178,7 +169,7 @@ TEST(TypedEntry, EnterComesToItsStepsInTheirOrder) {
 // A refused text always says why, beside the entry, and a note after a close
 // always goes under the entry's own read-out: a front-end never looks further.
 TEST(TypedEntry, EveryRefusalSaysWhyAndEveryNoteGoesUnderItsReadOut) {
-    const At at(99, 100);
+    const ControllerAt at(99, 100);
     for (const Field field : {Field::FanLevel, Field::Pressure, Field::TargetFlow}) {
         const TypedEntry::Opening o = TypedEntry::open(at.window, field);
         for (const char* typed : {"", "x", "-1", "1000000", "12,3", "20,1", "715", "99", "300", "1e3",
